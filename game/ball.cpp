@@ -1,0 +1,7 @@
+#include "game/mavo.h"
+
+namespace game {
+
+void Mavo::TimB_Timer() {}
+
+}  // namespace game

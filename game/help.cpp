@@ -1,0 +1,8 @@
+#include "game/mavo.h"
+
+namespace game {
+
+void Mavo::CDhelp_Click() {}
+void Mavo::CDend_Click() {}
+
+}  // namespace game

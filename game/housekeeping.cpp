@@ -1,0 +1,7 @@
+#include "game/mavo.h"
+
+namespace game {
+
+void Mavo::TimTeam_Timer() {}
+
+}  // namespace game

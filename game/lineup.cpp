@@ -1,0 +1,8 @@
+#include "game/mavo.h"
+
+namespace game {
+
+void Mavo::SetPlay() {}
+void Mavo::OPForm_Click(int) {}
+
+}  // namespace game

@@ -1,0 +1,69 @@
+// Timers tick on one scheduler in virtual milliseconds. Tests advance the
+// clock exactly; the app's real-time pump advances it from a monotonic
+// clock and drops ticks it missed, as a desktop timer does.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace toolkit {
+
+class Scheduler;
+
+class Timer {
+ public:
+  Timer(Scheduler& s, std::string name, int interval, bool enabled);
+  Timer(const Timer&) = delete;
+  Timer& operator=(const Timer&) = delete;
+  ~Timer();
+
+  const std::string& name() const { return name_; }
+  int interval() const { return interval_; }
+  bool enabled() const { return enabled_; }
+  // A new interval restarts the count from now; the same one changes nothing.
+  void setInterval(int ms);
+  // Enabling a running timer changes nothing; enabling a stopped one
+  // makes it tick one interval from now.
+  void setEnabled(bool on);
+
+  std::function<void()> onTick;
+
+ private:
+  friend class Scheduler;
+  Scheduler& sched_;
+  std::string name_;
+  int interval_;
+  bool enabled_ = false;
+  int64_t due_ = 0;     // virtual ms of the next tick
+  uint64_t order_ = 0;  // creation order settles ties
+};
+
+class Scheduler {
+ public:
+  int64_t now() const { return now_; }
+  // Runs every tick due up to now + ms, in time order (ties: creation
+  // order), then leaves the clock at now + ms.
+  void advance(int64_t ms);
+  // Real time: runs the ticks due at `ms`, each timer at most once; a timer
+  // that fell behind by more than its interval skips the missed ticks.
+  void runDueDroppingMissed(int64_t ms);
+  // Virtual ms of the earliest due tick, or -1 when no timer runs.
+  int64_t nextDue() const;
+  // Stops every timer for good (the program has ended).
+  void halt();
+  bool halted() const { return halted_; }
+
+ private:
+  friend class Timer;
+  Timer* earliestDue(int64_t limit) const;
+  void fire(Timer& t);
+  std::vector<Timer*> timers_;
+  int64_t now_ = 0;
+  uint64_t created_ = 0;
+  bool halted_ = false;
+};
+
+}  // namespace toolkit
