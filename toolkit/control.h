@@ -53,6 +53,8 @@ enum class Cursor {
   ArrowHourglass,
   SizeAll,
   SizeWE,
+  Cross,
+  UpArrow,
 };
 
 class Control {
@@ -180,6 +182,7 @@ class Control {
   void clearDirty() { dirty_ = false; }
 
  private:
+  friend class Form;
   void touch();
   void runClick();
   void runChange();

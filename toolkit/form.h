@@ -59,6 +59,7 @@ class Form {
   std::string caption;
   int icon = 0;
   bool keyPreview = false;
+  bool centred = false;  // placed in the middle of the screen when shown
 
   // Shown or unloaded. Unloading stops all of the form's timers for good
   // and no handler of it runs afterwards.
@@ -105,6 +106,7 @@ class Form {
   std::map<std::pair<std::string, int>, Control*> byName_;
   std::map<std::string, ControlArray> groups_;
   std::map<std::string, Timer*> timersByName_;
+  std::vector<Control*> dirty_;
   Control* focused_ = nullptr;
   bool shown_ = false, loaded_ = true;
 };

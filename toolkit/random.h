@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <deque>
+#include <initializer_list>
 
 namespace toolkit {
 
@@ -16,7 +18,7 @@ class Random {
   int32_t lastSeed() const { return lastSeed_; }
 
  private:
-  uint32_t state_ = 0x50000u;  // the unseeded sequence starts here
+  uint64_t state_ = 0x9E3779B97F4A7C15ull;  // the unseeded sequence starts here
   int seeds_ = 0;
   int32_t lastSeed_ = 0;
 };

@@ -11,7 +11,7 @@ std::string Str(double v);
 std::string CStr(double v);
 // Reads the leading number of a text (blanks skipped), 0 when none.
 double Val(const std::string& s);
-// The pattern "00": rounded to whole (halves to even), at least two digits.
+// The pattern "00": rounded to whole (halves away from zero), at least two digits.
 std::string Format00(double v);
 // Largest whole number not above v.
 double Int(double v);

@@ -33,12 +33,14 @@ class Timer {
 
  private:
   friend class Scheduler;
+  friend class Form;
   Scheduler& sched_;
   std::string name_;
   int interval_;
   bool enabled_ = false;
   int64_t due_ = 0;     // virtual ms of the next tick
   uint64_t order_ = 0;  // creation order settles ties
+  bool retired_ = false;  // its form was unloaded: it never ticks again
 };
 
 class Scheduler {

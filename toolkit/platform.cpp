@@ -1,0 +1,20 @@
+#include "toolkit/platform.h"
+
+#include "toolkit/form.h"
+
+namespace toolkit {
+
+void Platform::endProgram() {
+  if (ended_) return;
+  ended_ = true;
+  scheduler_.halt();
+  for (auto& f : owned_) f->unload();
+  if (onEnd) onEnd();
+}
+
+Form& Platform::adopt(std::unique_ptr<Form> f) {
+  owned_.push_back(std::move(f));
+  return *owned_.back();
+}
+
+}  // namespace toolkit
