@@ -1,10 +1,27 @@
+#include "promo/links.h"
+
 #include "game/mavo.h"
+
+namespace promo {
+
+void OpenPage(toolkit::Platform& platform, const std::string& address) {
+  if (!platform.starter().start(BrowserProgram, {address}))
+    platform.msgBox().show(BrowserErrorText, BrowserErrorTitle, toolkit::MsgCritical);
+}
+
+}  // namespace promo
 
 namespace game {
 
-void Mavo::Brellow() {}
-void Mavo::Webbit() {}
-void Mavo::Banner_Click(int) {}
-void Mavo::Command1_Click() {}
+void Mavo::Brellow() { promo::OpenPage(platform(), std::string(promo::SiteAddress) + promo::GamePage); }
+
+void Mavo::Webbit() { promo::OpenPage(platform(), std::string(promo::SiteAddress) + promo::HomePage); }
+
+void Mavo::Banner_Click(int Index) {
+  if (Index == 0) Brellow();
+  if (Index == 1) Webbit();
+}
+
+void Mavo::Command1_Click() { Webbit(); }
 
 }  // namespace game
