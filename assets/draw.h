@@ -1,0 +1,38 @@
+// Painters of the individual pictures, shared between the drawing files.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainterPath>
+
+namespace assets::draw {
+
+QImage pitch();
+QImage ball();
+QImage goalNet(bool right);
+QImage flag(bool firstPhase);
+
+// n pips (1..6) on a tumbled die; 0 the question mark. `pose` picks the
+// tumble; `upright` stands the cube square to the viewer.
+QImage die(int n, int pose, bool upright, QColor ground, bool frame);
+
+QImage titleBanner();
+QImage webBanner();
+QImage zelvaneAdvert();
+QImage simulatorAdvert();
+
+// The white football with curved seams, on a transparent ground.
+QImage football(int size);
+
+// A text outline in the given family, scaled so that its ink fits `box`
+// (keeping the proportions, though letting it widen by up to `stretch`).
+QPainterPath fittedText(const QString& text, const QFont& font, const QRectF& box, double stretch = 1.0);
+
+// Glossy, bevelled lettering: drop shadow, dark outline, a vertical
+// gradient from `light` over `mid` to `dark`, and a shine on the upper half
+// (`shine` scales its strength).
+void paintGlossy(QImage& img, const QPainterPath& path, QColor light, QColor mid, QColor dark, QColor outline,
+                 double outlineWidth, QPointF shadowOffset, double shine = 1.0);
+
+}  // namespace assets::draw
