@@ -2,6 +2,82 @@
 
 namespace game {
 
-void Mavo::Form_KeyPress(int&) {}
+namespace {
+
+// The digits stand around "5" on the keypad in the directions they kick.
+int directionOfKey(int key) {
+  switch (key) {
+    case '8':
+      return 0;
+    case '9':
+      return 1;
+    case '6':
+      return 2;
+    case '3':
+      return 3;
+    case '2':
+      return 4;
+    case '1':
+      return 5;
+    case '4':
+      return 6;
+    case '7':
+      return 7;
+    default:
+      return -1;
+  }
+}
+
+}  // namespace
+
+// The character is left as typed, so a focused text box still gets it.
+void Mavo::Form_KeyPress(int& KeyAscii) {
+  // A running TimSub counts as a substitution in progress before its first
+  // tick raises SubTicks, so a second "-" cannot start another one.
+  if (SubTicks > 0 || TimSub.enabled() || TimPlace.enabled() || !MatchEnd.empty()) return;
+  if (mouseVsKeys()) {
+    if (Turn == 1.0f) return;
+    // Any key on side 2's turn opens side 2's flags to the keyboard player.
+    if (Turn == 2.0f) ClickSource = ClickByKeys;
+  }
+  if (vsAI() && Turn == 2.0f) return;
+
+  if (KeyAscii == '-') {
+    if (KickTicks > 0 || RollReady == -1.0f) return;
+    if (Turn == 2.0f) {
+      if (CHsub(2).visible()) {
+        CHsub(2).setVisible(false);
+        SubNum = 13.0f;
+      } else if (CHsub(3).visible()) {
+        CHsub(3).setVisible(false);
+        SubNum = 12.0f;
+      } else {
+        return;
+      }
+    } else if (Turn == 1.0f) {
+      if (CHsub(0).visible()) {
+        CHsub(0).setVisible(false);
+        SubNum = 12.0f;
+      } else if (CHsub(1).visible()) {
+        CHsub(1).setVisible(false);
+        SubNum = 13.0f;
+      } else {
+        return;
+      }
+    } else {
+      return;
+    }
+    MakeSub();
+    TimSub.setEnabled(true);
+    return;
+  }
+
+  const int d = directionOfKey(KeyAscii);
+  if (d >= 0) {
+    if (CDdest(d).visible()) CDdest(d).press();
+    return;
+  }
+  if (KeyAscii == '5' && Cdice.enabled()) Cdice.press();
+}
 
 }  // namespace game
