@@ -111,19 +111,40 @@ class Mavo : public MavoLayout, public MatchState {
 
   // --- kick resolution (game/kick.cpp) ----------------------------------
   void CDdest_Click(int Index);
+  // Straight-line distance in squares from player i to the kick's target.
+  double DistToDest(int i) const;
+  // The strictly nearest of players first..last (lowest index on a tie), 0
+  // when none is nearer than 20; dist gets his distance.
+  int NearestOf(int first, int last, double& dist) const;
 
   // --- ball at the feet and in flight (game/ball.cpp) -------------------
   void TimB_Timer();
+  // Between kicks: the ball wobbles at its holder's feet, who keeps his square.
+  void BallAtFeet();
+  // The flight's last tick: possession, then the goal or the hand-over.
+  void EndKick();
 
   // --- line-up and formations (game/lineup.cpp) -------------------------
   void SetPlay();
   void OPForm_Click(int Index);
+  // Where a token on a square stands, in twips.
+  static float squareLeft(double col) { return static_cast<float>(495.0 + 900.0 * (col - 1)); }
+  static float squareTop(double row) { return static_cast<float>(1935.0 + 900.0 * (row - 1)); }
+  // The selected formation of a side, 0 "Varied" .. 4 "Attack".
+  int formationOf(int side) const;
+  // One draw of a whole number lo..hi; none when lo equals hi.
+  double drawRange(int lo, int hi);
+  void drawVaried(int side, bool otherSideBlocks);
+  void drawFixed(int side);
+  void repairClashes(int taker);
 
   // --- placement walk (game/walk.cpp) -----------------------------------
   void TimPlace_Timer();
 
   // --- match clock (game/clock.cpp) -------------------------------------
   void TikTok();
+  // Full time hands "Start" and the "10/15 secs" box back to the user.
+  void ReopenStart();
 
   // --- goal sequence (game/goal.cpp) ------------------------------------
   void TimSc_Timer();
@@ -139,10 +160,30 @@ class Mavo : public MavoLayout, public MatchState {
   int16_t ThreatAI();
   int16_t Terror();
   int16_t TerrorAI();
+  // Tries the substitution rules of the tick's IQ; true when one fired.
+  bool SubstituteAI();
 
   // --- computer opponent: move choice (game/ai_move.cpp) ----------------
   void CDhm_Click();
-  // (the move choice's own procedures go here)
+  // Runs the move choice and presses the chosen flag.
+  void ChooseAIMove();
+  // How the last move choice saw each direction. Made afresh by every
+  // choice and left standing after the press, so it can be looked at.
+  struct AIMoveWork {
+    double TargetCol[8] = {}, TargetRow[8] = {};
+    int16_t NearPlayer[8] = {};
+    double NearSide[8] = {};  // -1.0 side 1, +1.0 side 2, 0 a 50/50 ball
+    int16_t Contested[8] = {};
+    double DirBonus[8] = {};
+    double DirValue[8] = {};
+    double BestValue = 0;
+    float Blunder = -1.0f;
+  };
+  AIMoveWork AIWork;
+  // Values all eight directions and takes the best shown one as AIChoice.
+  void ScoreAIMoves();
+  // The chance of a careless kick: may swap AIChoice for a random flag.
+  void AIBlunder();
 
   // --- computer opponent: formation choice (game/ai_form.cpp) -----------
   void FormAI();

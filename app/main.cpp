@@ -1,0 +1,47 @@
+// Free Brellow: the main window on the Qt desktop, its timers in real time.
+#include <QApplication>
+#include <QFont>
+#include <QStyleFactory>
+#include <exception>
+#include <iostream>
+#include <memory>
+
+#include "game/mavo.h"
+#include "toolkit/platform.h"
+#include "toolkit/random.h"
+#include "view/desktop.h"
+#include "view/services.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Free Brellow");
+  // One look on every desktop, so the layout's pixels hold everywhere.
+  if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
+  // The game's type faces are not on a Debian desktop; these are.
+  QFont::insertSubstitution("Georgia", "DejaVu Serif");
+  QFont::insertSubstitution("MS Serif", "DejaVu Serif");
+  // The program ends when its last form unloads or its Exit says so.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  view::QtMessageBox msgBox;
+  view::QtProgramStart starter;
+  toolkit::Random random;
+  toolkit::Platform platform(random, msgBox, starter);
+  view::Desktop desktop(platform);
+
+  std::unique_ptr<game::Mavo> mavo;
+  try {
+    mavo = std::make_unique<game::Mavo>(platform);
+  } catch (const std::exception& e) {
+    std::cerr << "brellow: the main window could not be built: " << e.what() << "\n";
+    return 1;
+  }
+  mavo->left = 0;
+  mavo->top = 0;
+  mavo->show();
+  desktop.pump().start();
+
+  const int rc = QApplication::exec();
+  desktop.closeAll();
+  return rc;
+}

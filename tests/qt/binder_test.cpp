@@ -1,0 +1,276 @@
+// The binder on a small form of its own: what the widgets show, and what
+// the model sees of clicks, keys, edits and scrolls.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/form.h"
+#include "toolkit/platform.h"
+#include "view/formwindow.h"
+#include "view/widgets.h"
+
+namespace {
+
+using toolkit::Control;
+using toolkit::Kind;
+using toolkit::RGB;
+
+class BinderTest : public ::testing::Test {
+ protected:
+  toolkit::TestPlatform platform;
+  toolkit::Form form{platform, "Small"};
+  std::vector<std::string> log;
+
+  Control& add(Kind kind, const std::string& name, float l, float t, float w, float h,
+               Control* in = nullptr) {
+    Control& c = form.add(kind, name, -1, in);
+    c.move(l, t, w, h);
+    c.onMouseDown = [this, name] { log.push_back("down " + name); };
+    c.onClick = [this, name] { log.push_back("click " + name); };
+    c.onChange = [this, name, &c] {
+      log.push_back("change " + name + " " +
+                    (c.kind() == Kind::HScrollBar ? std::to_string(c.value()) : c.text()));
+    };
+    return c;
+  }
+
+  // 300 x 200 pixels. The frame clips the green box that reaches out of
+  // it, and the blue box lies in front of both.
+  Control& frame = add(Kind::Frame, "frame", 150, 150, 1500, 750);
+  Control& inner = add(Kind::PictureBox, "inner", 750, 300, 1500, 750, &frame);
+  Control& front = add(Kind::PictureBox, "front", 1200, 300, 600, 600);
+  Control& edit = add(Kind::TextBox, "edit", 2250, 150, 1800, 360);
+  Control& locked = add(Kind::TextBox, "locked", 2250, 600, 1800, 360);
+  Control& button = add(Kind::CommandButton, "button", 150, 1200, 1200, 450);
+  Control& check = add(Kind::CheckBox, "check", 1500, 1200, 1200, 300);
+  Control& options = add(Kind::Frame, "options", 2850, 1050, 1500, 900);
+  Control& opt1 = add(Kind::OptionButton, "opt1", 0, 0, 1500, 300, &options);
+  Control& opt2 = add(Kind::OptionButton, "opt2", 0, 450, 1500, 300, &options);
+  Control& optOut = add(Kind::OptionButton, "optOut", 1500, 1650, 1200, 300);
+  Control& bar = add(Kind::HScrollBar, "bar", 150, 2250, 2000, 255);
+  Control& label = add(Kind::Label, "label", 3007.5f, 2257.5f, 1000.5f, 299);
+  std::unique_ptr<view::FormWindow> win;
+
+  void SetUp() override {
+    form.width = 4500;
+    form.height = 3000;
+    form.backColor = RGB(10, 20, 30);
+    form.font = {"Georgia", 9.75f, true};
+    form.keyPreview = true;
+    form.onKeyPress = [this](int& k) {
+      log.push_back(std::string("key ") + char(k));
+      if (k == '5') k = 0;    // taken by the form
+      if (k == 'x') k = 'y';  // changed by the form
+    };
+    form.onClick = [this] { log.push_back("background"); };
+    frame.setBackColor(RGB(200, 0, 0));
+    inner.setBackColor(RGB(0, 200, 0));
+    front.setBackColor(RGB(0, 0, 200));
+    frame.setZOrder(5);
+    front.setZOrder(1);
+    locked.setLocked(true);
+    locked.setText("fixed");
+    button.setText("Go");
+    check.setText("Box");
+    opt1.setText("One");
+    opt2.setText("Two");
+    optOut.setText("Out");
+    opt1.setValue(1);
+    optOut.setValue(1);
+    bar.setRange(1, 6, 1, 2);
+    bar.setValue(2);
+    label.setText("Label");
+    log.clear();
+
+    win = std::make_unique<view::FormWindow>(form);
+    win->present();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(win.get()));
+  }
+
+  template <class W = QWidget>
+  W* widget(const Control& c) {
+    auto* w = qobject_cast<W*>(win->widgetOf(c));
+    EXPECT_NE(w, nullptr) << c.name();
+    return w;
+  }
+
+  void focusOn(Control& c) {
+    QApplication::setActiveWindow(win.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
+    c.setFocus();
+    win->sync();
+    ASSERT_TRUE(widget(c)->hasFocus()) << c.name();
+  }
+
+  void type(const char* keys) {
+    for (const char* k = keys; *k; ++k) QTest::keyClick(win->windowHandle(), *k);
+  }
+
+  std::vector<std::string> takeLog() { return std::exchange(log, {}); }
+};
+
+TEST_F(BinderTest, WidgetsSitOnTheirPixelsInsideTheirContainers) {
+  EXPECT_EQ(win->size(), QSize(300, 200));
+  EXPECT_TRUE(win->windowFlags() & Qt::FramelessWindowHint);
+  struct Case {
+    Control* c;
+    QRect rect;
+    Control* container;
+  } cases[] = {
+      {&frame, {10, 10, 100, 50}, nullptr},
+      {&inner, {50, 20, 100, 50}, &frame},
+      {&front, {80, 20, 40, 40}, nullptr},
+      {&opt2, {0, 30, 100, 20}, &options},
+      // 200.5 and 150.5 pixels round up, 66.7 and 19.93 to the nearest.
+      {&label, {201, 151, 67, 20}, nullptr},
+  };
+  for (const Case& k : cases) {
+    QWidget* w = widget(*k.c);
+    EXPECT_EQ(w->geometry(), k.rect) << k.c->name();
+    EXPECT_EQ(w->parentWidget(), k.container ? widget(*k.container) : win.get()) << k.c->name();
+  }
+
+  // What shows: the frame clips its child, and the lower stacking order is
+  // nearer the front.
+  const QImage shot = win->grab().toImage();
+  struct Pixel {
+    int x, y;
+    QColor colour;
+    const char* why;
+  } pixels[] = {
+      {65, 15, QColor(200, 0, 0), "frame above its child's top"},
+      {70, 40, QColor(0, 200, 0), "child inside the frame"},
+      {100, 40, QColor(0, 0, 200), "front box over frame and child"},
+      {115, 40, QColor(0, 0, 200), "front box beyond the frame"},
+      {130, 40, QColor(10, 20, 30), "child clipped by the frame"},
+  };
+  for (const Pixel& p : pixels) EXPECT_EQ(shot.pixelColor(p.x, p.y), p.colour) << p.why;
+}
+
+TEST_F(BinderTest, ClicksReachTheModelOnlyWhereAControlTakesInput) {
+  QTest::mouseClick(widget(button), Qt::LeftButton);
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"down button", "click button"}));
+
+  QTest::mouseClick(widget(check), Qt::LeftButton);
+  EXPECT_EQ(check.value(), 1);
+  EXPECT_TRUE(widget<QCheckBox>(check)->isChecked());
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"down check", "click check"}));
+
+  // Options: one per container, and the other container keeps its own.
+  QTest::mouseClick(widget(opt2), Qt::LeftButton);
+  EXPECT_EQ(opt1.value(), 0);
+  EXPECT_EQ(opt2.value(), 1);
+  EXPECT_EQ(optOut.value(), 1);
+  EXPECT_FALSE(widget<QRadioButton>(opt1)->isChecked());
+  EXPECT_TRUE(widget<QRadioButton>(opt2)->isChecked());
+  EXPECT_TRUE(widget<QRadioButton>(optOut)->isChecked());
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"down opt2", "click opt2"}));
+
+  // A picture box, and the window's own background.
+  QTest::mouseClick(widget(front), Qt::LeftButton);
+  QTest::mouseClick(win.get(), Qt::LeftButton, {}, QPoint(290, 190));
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"down front", "click front", "background"}));
+
+  // Disabled or inside a disabled container: nothing, not even a click on
+  // the window behind.
+  button.setEnabled(false);
+  options.setEnabled(false);
+  win->sync();
+  QTest::mouseClick(widget(button), Qt::LeftButton);
+  QTest::mouseClick(widget(opt1), Qt::LeftButton);
+  EXPECT_EQ(opt2.value(), 1);
+  EXPECT_EQ(takeLog(), std::vector<std::string>{});
+
+  // A handler that unticks its own box: the widget follows the model.
+  check.onClick = [this] { check.setValue(0); };
+  QTest::mouseClick(widget(check), Qt::LeftButton);
+  EXPECT_EQ(check.value(), 0);
+  EXPECT_FALSE(widget<QCheckBox>(check)->isChecked());
+}
+
+TEST_F(BinderTest, TypedCharactersPassThePreviewThenTheFocusedBox) {
+  focusOn(edit);
+  type("a5bx");
+  EXPECT_EQ(edit.text(), "aby");
+  EXPECT_EQ(widget<QLineEdit>(edit)->text(), "aby");
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"key a", "change edit a", "key 5", "key b", "change edit ab",
+                                                 "key x", "change edit aby"}));
+
+  // A character beyond single bytes reaches the preview as "?" and the box
+  // as typed.
+  QKeyEvent zhe(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("Ж"));
+  QApplication::sendEvent(widget(edit), &zhe);
+  EXPECT_EQ(edit.text(), "abyЖ");
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"key ?", "change edit abyЖ"}));
+
+  // The focus the user gives by mouse goes back to the model.
+  QTest::mouseClick(widget(locked), Qt::LeftButton);
+  EXPECT_EQ(form.focused(), &locked);
+  takeLog();
+  type("z");
+  EXPECT_EQ(locked.text(), "fixed");
+  EXPECT_EQ(takeLog(), std::vector<std::string>{"key z"});
+
+  // Keypad digits with Num Lock on come as their digit.
+  QTest::keyClick(win->windowHandle(), Qt::Key_8, Qt::KeypadModifier);
+  EXPECT_EQ(takeLog(), std::vector<std::string>{"key 8"});
+}
+
+TEST_F(BinderTest, ScrollBarMovesComeBackOnceAndProgramWritesDoNotEcho) {
+  auto* sb = widget<QScrollBar>(bar);
+  EXPECT_EQ(sb->minimum(), 1);
+  EXPECT_EQ(sb->maximum(), 6);
+  EXPECT_EQ(sb->value(), 2);
+  sb->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  sb->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  sb->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_EQ(bar.value(), 6);
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"change bar 3", "change bar 5", "change bar 6"}));
+
+  // The program's own writes run their handlers in the model, once, and the
+  // widgets only follow.
+  bar.setValue(1);
+  check.setValue(1);
+  edit.setText("set");
+  win->sync();
+  EXPECT_EQ(sb->value(), 1);
+  EXPECT_TRUE(widget<QCheckBox>(check)->isChecked());
+  EXPECT_EQ(widget<QLineEdit>(edit)->text(), "set");
+  EXPECT_EQ(takeLog(), (std::vector<std::string>{"change bar 1", "click check"}));
+}
+
+TEST_F(BinderTest, SyncTouchesOnlyTheControlsThatChanged) {
+  EXPECT_EQ(win->sync(), 0);
+  label.setText("moved");
+  label.setLeft(3030);
+  front.setVisible(false);
+  EXPECT_EQ(win->sync(), 2);
+  EXPECT_EQ(static_cast<view::Surface*>(widget(label))->text, "moved");
+  EXPECT_EQ(widget(label)->x(), 202);
+  EXPECT_FALSE(widget(front)->isVisible());
+  EXPECT_EQ(win->sync(), 0);
+
+  // A refresh inside a handler shows the change at once.
+  edit.setText("now");
+  form.refresh();
+  EXPECT_EQ(widget<QLineEdit>(edit)->text(), "now");
+  EXPECT_EQ(win->sync(), 0);
+
+  // Restacking follows a new order.
+  front.setVisible(true);
+  front.setZOrder(9);
+  win->sync();
+  EXPECT_EQ(win->grab().toImage().pixelColor(100, 40), QColor(0, 200, 0));
+}
+
+}  // namespace

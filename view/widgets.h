@@ -1,0 +1,129 @@
+// The Qt widget for each kind of control. Each keeps a reference to its
+// control and reports input to the model; none of them holds state of its
+// own that the model does not have (a click never toggles a box by itself:
+// the model decides and the sync shows it).
+#pragma once
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QWidget>
+
+#include "toolkit/control.h"
+
+namespace view {
+
+class FormWindow;
+
+// The cached pixmap of a picture id; a null pixmap for none.
+const QPixmap& pixmapOf(int id);
+const QCursor& cursorOf(toolkit::Cursor c);
+
+// Picture box, frame and label: a plain surface that paints its colour,
+// its picture at the top-left corner and, for a label, its text.
+class Surface : public QWidget {
+ public:
+  Surface(toolkit::Control& c, FormWindow& win, QWidget* parent);
+  int picture = 0;
+  toolkit::Border border = toolkit::Border::None;
+  QString text;
+  Qt::Alignment align = Qt::AlignLeft;
+  bool wrap = false;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+
+ private:
+  toolkit::Control& c_;
+  FormWindow& win_;
+  bool pressed_ = false;
+};
+
+class TextBox : public QLineEdit {
+ public:
+  TextBox(toolkit::Control& c, FormWindow& win, QWidget* parent);
+  void setBorder(toolkit::Border b);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+
+ private:
+  toolkit::Control& c_;
+  FormWindow& win_;
+  toolkit::Border border_ = toolkit::Border::Sunken;
+  bool pressed_ = false;
+};
+
+// Command button, and a check box drawn as a push button.
+class Button : public QPushButton {
+ public:
+  Button(toolkit::Control& c, FormWindow& win, QWidget* parent);
+  int picture = 0;
+
+ protected:
+  void nextCheckState() override {}
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+
+ private:
+  toolkit::Control& c_;
+  FormWindow& win_;
+};
+
+class CheckBox : public QCheckBox {
+ public:
+  CheckBox(toolkit::Control& c, FormWindow& win, QWidget* parent);
+  bool boxRight = false;
+
+ protected:
+  void nextCheckState() override {}
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+
+ private:
+  toolkit::Control& c_;
+  FormWindow& win_;
+};
+
+class OptionButton : public QRadioButton {
+ public:
+  OptionButton(toolkit::Control& c, FormWindow& win, QWidget* parent);
+  bool boxRight = false;
+
+ protected:
+  void nextCheckState() override {}
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+  void paintEvent(QPaintEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+
+ private:
+  toolkit::Control& c_;
+  FormWindow& win_;
+};
+
+class ScrollBar : public QScrollBar {
+ public:
+  ScrollBar(toolkit::Control& c, FormWindow& win, QWidget* parent);
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+
+ private:
+  toolkit::Control& c_;
+  FormWindow& win_;
+};
+
+}  // namespace view
