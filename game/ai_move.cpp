@@ -66,7 +66,7 @@ void Mavo::ScoreAIMoves() {
     }
     w.NearSide[d] = w.NearPlayer[d] <= 11 ? -1.0 : 1.0;
     if (w.Contested[d] == 1) w.NearSide[d] = 0;
-    const Outcome outcome = w.Contested[d] == 1  ? Outcome::FiftyFifty
+    const Outcome outcome = w.Contested[d] == 1 ? Outcome::FiftyFifty
                             : w.NearSide[d] > 0 ? Outcome::Own
                                                 : Outcome::Opponent;
 

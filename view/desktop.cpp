@@ -39,8 +39,7 @@ FormWindow& Desktop::show(toolkit::Form& form) {
   w->present();
   w->activateWindow();
   // Shown is activated: the form's own handler runs once, now.
-  form.activate();
-  afterInput();
+  w->act([&form] { form.activate(); });
   return *w;
 }
 

@@ -94,8 +94,8 @@ class KeyRouter : public QObject {
     // them reaches the preview as "?" and, if let through, is inserted as
     // typed.
     const int code = ch < 256 ? int(ch) : int('?');
-    const int left = win->form().previewKey(code);
-    win->inputDone();
+    int left = code;
+    win->act([&] { left = win->form().previewKey(code); });
     if (left == code) return false;
     if (left != 0) {
       // The preview changed the character: the widget gets the new one.
@@ -402,6 +402,15 @@ void FormWindow::present() {
   show();
 }
 
+void FormWindow::act(const std::function<void()>& toModel) {
+  try {
+    toModel();
+  } catch (const std::exception& e) {
+    qWarning("brellow: a handler of %s failed: %s", form_.name().c_str(), e.what());
+  }
+  inputDone();
+}
+
 void FormWindow::inputDone() {
   if (afterInput)
     afterInput();
@@ -417,8 +426,7 @@ void FormWindow::userFocus(Control& c, Qt::FocusReason reason) {
       reason != Qt::ShortcutFocusReason)
     return;
   mirroredFocus_ = &c;
-  form_.setFocused(&c);
-  inputDone();
+  act([&] { form_.setFocused(&c); });
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* e) { backgroundPressed_ = e->button() == Qt::LeftButton; }
@@ -427,8 +435,7 @@ void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton || !backgroundPressed_) return;
   backgroundPressed_ = false;
   if (!rect().contains(e->position().toPoint())) return;
-  form_.backgroundClick();
-  inputDone();
+  act([this] { form_.backgroundClick(); });
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {

@@ -49,7 +49,10 @@ class FormWindow : public QWidget {
   // syncs this window. The desktop widens it to every window and the pump.
   std::function<void()> afterInput;
 
-  // For the widgets: input that reaches the model.
+  // For the widgets: input that reaches the model. A handler that fails
+  // is reported and the program goes on, as it would after any other
+  // input; then the windows are brought up to date.
+  void act(const std::function<void()>& toModel);
   void inputDone();
   void userFocus(toolkit::Control& c, Qt::FocusReason reason);
   bool syncing() const { return syncing_; }

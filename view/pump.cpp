@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <exception>
 
 namespace view {
 
@@ -36,7 +37,12 @@ void Pump::run() {
   if (inTicks_) return;
   ++wakeUps_;
   inTicks_ = true;
-  scheduler_.runDueDroppingMissed(nowMs());
+  try {
+    scheduler_.runDueDroppingMissed(nowMs());
+  } catch (const std::exception& e) {
+    // One failed tick must not stop every timer of the program.
+    qWarning("brellow: a timer's handler failed: %s", e.what());
+  }
   inTicks_ = false;
   if (afterTicks_) afterTicks_();
   reschedule();

@@ -105,16 +105,14 @@ void Surface::paintEvent(QPaintEvent*) {
 void Surface::mousePressEvent(QMouseEvent* e) {
   if (!leftButton(e)) return;
   pressed_ = true;
-  c_.mouseDown();
-  win_.inputDone();
+  win_.act([&] { c_.mouseDown(); });
 }
 
 void Surface::mouseReleaseEvent(QMouseEvent* e) {
   if (!leftButton(e) || !pressed_) return;
   pressed_ = false;
   if (!rect().contains(e->position().toPoint())) return;
-  c_.click();
-  win_.inputDone();
+  win_.act([&] { c_.click(); });
 }
 
 // --- TextBox ----------------------------------------------------------------
@@ -124,8 +122,7 @@ TextBox::TextBox(toolkit::Control& c, FormWindow& win, QWidget* parent)
   setAttribute(Qt::WA_NoMousePropagation);
   connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
     if (win_.syncing()) return;
-    c_.userSetText(t.toStdString());
-    win_.inputDone();
+    win_.act([&] { c_.userSetText(t.toStdString()); });
     // A refused or trimmed edit: show what the model kept.
     const QString kept = QString::fromStdString(c_.text());
     if (text() != kept) {
@@ -154,8 +151,7 @@ void TextBox::paintEvent(QPaintEvent* e) {
 void TextBox::mousePressEvent(QMouseEvent* e) {
   if (leftButton(e)) {
     pressed_ = true;
-    c_.mouseDown();
-    win_.inputDone();
+    win_.act([&] { c_.mouseDown(); });
     if (!stillTakesInput(this)) return;
   }
   QLineEdit::mousePressEvent(e);
@@ -166,8 +162,7 @@ void TextBox::mouseReleaseEvent(QMouseEvent* e) {
   if (!leftButton(e) || !pressed_) return;
   pressed_ = false;
   if (!rect().contains(e->position().toPoint())) return;
-  c_.click();
-  win_.inputDone();
+  win_.act([&] { c_.click(); });
 }
 
 void TextBox::focusInEvent(QFocusEvent* e) {
@@ -181,10 +176,7 @@ Button::Button(toolkit::Control& c, FormWindow& win, QWidget* parent)
     : QPushButton(parent), c_(c), win_(win) {
   setAttribute(Qt::WA_NoMousePropagation);
   setAutoDefault(false);
-  connect(this, &QAbstractButton::clicked, this, [this] {
-    c_.click();
-    win_.inputDone();
-  });
+  connect(this, &QAbstractButton::clicked, this, [this] { win_.act([&] { c_.click(); }); });
 }
 
 void Button::paintEvent(QPaintEvent* e) {
@@ -202,8 +194,7 @@ void Button::paintEvent(QPaintEvent* e) {
 
 void Button::mousePressEvent(QMouseEvent* e) {
   if (leftButton(e)) {
-    c_.mouseDown();
-    win_.inputDone();
+    win_.act([&] { c_.mouseDown(); });
     if (!stillTakesInput(this)) return;
   }
   QPushButton::mousePressEvent(e);
@@ -219,10 +210,7 @@ void Button::focusInEvent(QFocusEvent* e) {
 CheckBox::CheckBox(toolkit::Control& c, FormWindow& win, QWidget* parent)
     : QCheckBox(parent), c_(c), win_(win) {
   setAttribute(Qt::WA_NoMousePropagation);
-  connect(this, &QAbstractButton::clicked, this, [this] {
-    c_.click();
-    win_.inputDone();
-  });
+  connect(this, &QAbstractButton::clicked, this, [this] { win_.act([&] { c_.click(); }); });
 }
 
 void CheckBox::paintEvent(QPaintEvent*) {
@@ -233,8 +221,7 @@ void CheckBox::paintEvent(QPaintEvent*) {
 
 void CheckBox::mousePressEvent(QMouseEvent* e) {
   if (leftButton(e)) {
-    c_.mouseDown();
-    win_.inputDone();
+    win_.act([&] { c_.mouseDown(); });
     if (!stillTakesInput(this)) return;
   }
   QCheckBox::mousePressEvent(e);
@@ -251,10 +238,7 @@ OptionButton::OptionButton(toolkit::Control& c, FormWindow& win, QWidget* parent
   // The model keeps one option per container; Qt's own grouping would
   // refuse to clear a checked option when the model says so.
   setAutoExclusive(false);
-  connect(this, &QAbstractButton::clicked, this, [this] {
-    c_.click();
-    win_.inputDone();
-  });
+  connect(this, &QAbstractButton::clicked, this, [this] { win_.act([&] { c_.click(); }); });
 }
 
 void OptionButton::paintEvent(QPaintEvent*) {
@@ -265,8 +249,7 @@ void OptionButton::paintEvent(QPaintEvent*) {
 
 void OptionButton::mousePressEvent(QMouseEvent* e) {
   if (leftButton(e)) {
-    c_.mouseDown();
-    win_.inputDone();
+    win_.act([&] { c_.mouseDown(); });
     if (!stillTakesInput(this)) return;
   }
   QRadioButton::mousePressEvent(e);
@@ -287,8 +270,7 @@ ScrollBar::ScrollBar(toolkit::Control& c, FormWindow& win, QWidget* parent)
   setTracking(false);
   connect(this, &QAbstractSlider::valueChanged, this, [this](int v) {
     if (win_.syncing()) return;
-    c_.userSetValue(v);
-    win_.inputDone();
+    win_.act([&] { c_.userSetValue(v); });
     if (value() != c_.value()) {
       QSignalBlocker quiet(this);
       setValue(c_.value());
@@ -298,8 +280,7 @@ ScrollBar::ScrollBar(toolkit::Control& c, FormWindow& win, QWidget* parent)
 
 void ScrollBar::mousePressEvent(QMouseEvent* e) {
   if (leftButton(e)) {
-    c_.mouseDown();
-    win_.inputDone();
+    win_.act([&] { c_.mouseDown(); });
     if (!stillTakesInput(this)) return;
   }
   QScrollBar::mousePressEvent(e);

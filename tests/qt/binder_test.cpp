@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,14 @@ TEST_F(BinderTest, ClicksReachTheModelOnlyWhereAControlTakesInput) {
   QTest::mouseClick(widget(check), Qt::LeftButton);
   EXPECT_EQ(check.value(), 0);
   EXPECT_FALSE(widget<QCheckBox>(check)->isChecked());
+
+  // A handler that fails leaves the window working.
+  front.onClick = [] { throw std::out_of_range("no such control"); };
+  QTest::mouseClick(widget(front), Qt::LeftButton);
+  options.setEnabled(true);
+  win->sync();
+  QTest::mouseClick(widget(opt1), Qt::LeftButton);
+  EXPECT_EQ(opt1.value(), 1);
 }
 
 TEST_F(BinderTest, TypedCharactersPassThePreviewThenTheFocusedBox) {
