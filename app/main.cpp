@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
   // One look on every desktop, so the layout's pixels hold everywhere.
   if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
   // The game's type faces are not on a Debian desktop; these are.
-  QFont::insertSubstitution("Georgia", "DejaVu Serif");
-  QFont::insertSubstitution("MS Serif", "DejaVu Serif");
+  QFont::insertSubstitution("Georgia", "DejaVu Serif Condensed");
+  QFont::insertSubstitution("MS Serif", "DejaVu Serif Condensed");
   // The program ends when its last form unloads or its Exit says so.
   QApplication::setQuitOnLastWindowClosed(false);
 

@@ -35,9 +35,8 @@ QFont qtFont(const toolkit::Font& font, const toolkit::Font& formFont) {
   // Georgia and the old bitmap serif are not on a Debian desktop; DejaVu
   // Serif Condensed is, and comes close to Georgia's width, so captions
   // such as "<AI spd" fit their boxes.
-  if (family == "Georgia" || family == "MS Serif" || family == "Times New Roman")
-    family = "DejaVu Serif Condensed";
-  if (family == "MS Sans Serif" || family == "Arial" || family == "Tahoma") family = "DejaVu Sans";
+  if (family == "Georgia" || family == "MS Serif") family = "DejaVu Serif Condensed";
+  if (family == "MS Sans Serif") family = "DejaVu Sans";
   QFont f(family.empty() ? QString("DejaVu Sans") : QString::fromStdString(family));
   f.setPixelSize(std::max(1, qRound(double(size > 0 ? size : 8.25f) * 96.0 / 72.0)));
   f.setWeight(bold ? QFont::Bold : QFont::Normal);
