@@ -52,6 +52,12 @@ class Scheduler {
   // Real time: runs the ticks due at `ms`, each timer at most once; a timer
   // that fell behind by more than its interval skips the missed ticks.
   void runDueDroppingMissed(int64_t ms);
+  // Real time: moves the clock on to `ms` without running anything, so a
+  // timer that input switches on counts its interval from the moment of
+  // the input, not from the last tick.
+  void catchUp(int64_t ms) {
+    if (ms > now_) now_ = ms;
+  }
   // Virtual ms of the earliest due tick, or -1 when no timer runs.
   int64_t nextDue() const;
   // Stops every timer for good (the program has ended).

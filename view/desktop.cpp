@@ -34,6 +34,7 @@ FormWindow& Desktop::show(toolkit::Form& form) {
     return *w;
   }
   auto* w = new FormWindow(form);
+  w->beforeInput = [this] { pump_.catchUp(); };
   w->afterInput = [this] { afterInput(); };
   windows_[&form] = w;
   w->present();

@@ -402,6 +402,7 @@ void FormWindow::present() {
 }
 
 void FormWindow::act(const std::function<void()>& toModel) {
+  if (beforeInput) beforeInput();
   try {
     toModel();
   } catch (const std::exception& e) {

@@ -47,6 +47,7 @@ class FormWindow : public QWidget {
 
   // Runs after every piece of input the model has seen; by default it
   // syncs this window. The desktop widens it to every window and the pump.
+  std::function<void()> beforeInput;
   std::function<void()> afterInput;
 
   // For the widgets: input that reaches the model. A handler that fails

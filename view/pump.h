@@ -23,6 +23,10 @@ class Pump : public QObject {
   // have switched a timer on.
   void reschedule();
   int64_t nowMs() const { return base_ + clock_.elapsed(); }
+  // Brings the scheduler's clock up to now before input is handled.
+  void catchUp() {
+    if (running()) scheduler_.catchUp(nowMs());
+  }
   bool running() const { return clock_.isValid(); }
   // How often the pump woke up; a test can see it does not spin.
   int64_t wakeUps() const { return wakeUps_; }
