@@ -3,14 +3,6 @@
 
 namespace game {
 
-namespace {
-
-// Which way each direction moves along the columns and the rows.
-constexpr int kColSign[8] = {0, 1, 1, 1, 0, -1, -1, -1};
-constexpr int kRowSign[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
-
-}  // namespace
-
 void Mavo::Cdice_Click() {
   TXoner.setVisible(false);
   if (mouseVsKeys()) {
@@ -53,28 +45,28 @@ void Mavo::ClickDi() {
     offered[d] = true;
     DistCol[d] = DiceVal;
     DistRow[d] = DiceVal;
-    if (kColSign[d] == 0) DistCol[d] = 0;
-    if (kRowSign[d] == 0) DistRow[d] = 0;
+    if (DirColSign[d] == 0) DistCol[d] = 0;
+    if (DirRowSign[d] == 0) DistRow[d] = 0;
 
-    const int row = BallRow + kRowSign[d] * DistRow[d];
+    const int row = BallRow + DirRowSign[d] * DistRow[d];
     const bool mouth = row == 4 || row == 5;
-    if (kColSign[d] > 0 && mouth && BallCol + DistCol[d] == 17) GoalFlag[d] = 1;
-    if (kColSign[d] < 0 && mouth && BallCol - DistCol[d] == 0) GoalFlag[d] = 1;
+    if (DirColSign[d] > 0 && mouth && BallCol + DistCol[d] == 17) GoalFlag[d] = 1;
+    if (DirColSign[d] < 0 && mouth && BallCol - DistCol[d] == 0) GoalFlag[d] = 1;
     if (GoalFlag[d] == 1) continue;
 
-    if (kRowSign[d] < 0 && BallRow - DistRow[d] < 1) {
+    if (DirRowSign[d] < 0 && BallRow - DistRow[d] < 1) {
       offered[d] = false;
       DistRow[d] = static_cast<int16_t>(BallRow - 1);
     }
-    if (kRowSign[d] > 0 && BallRow + DistRow[d] > 8) {
+    if (DirRowSign[d] > 0 && BallRow + DistRow[d] > 8) {
       offered[d] = false;
       DistRow[d] = static_cast<int16_t>(8 - BallRow);
     }
-    if (kColSign[d] < 0 && BallCol - DistCol[d] < 1) {
+    if (DirColSign[d] < 0 && BallCol - DistCol[d] < 1) {
       offered[d] = false;
       DistCol[d] = static_cast<int16_t>(BallCol - 1);
     }
-    if (kColSign[d] > 0 && BallCol + DistCol[d] > 16) {
+    if (DirColSign[d] > 0 && BallCol + DistCol[d] > 16) {
       offered[d] = false;
       DistCol[d] = static_cast<int16_t>(16 - BallCol);
     }
@@ -89,8 +81,8 @@ void Mavo::ClickDi() {
   const float L = holder.left(), T = holder.top();
   for (int d : {0, 2, 4, 6, 1, 3, 5, 7}) {
     const float inset = (d % 2 == 0) ? 232.5f : 250.0f;
-    const float left = L + inset + kColSign[d] * 900.0f * DistCol[d];
-    const float top = T + inset + kRowSign[d] * 900.0f * DistRow[d];
+    const float left = L + inset + DirColSign[d] * 900.0f * DistCol[d];
+    const float top = T + inset + DirRowSign[d] * 900.0f * DistRow[d];
     CDdest(d).setLeft(left);
     CDdest(d).setTop(top);
     CDdest(d).setVisible(true);
@@ -101,7 +93,7 @@ void Mavo::ClickDi() {
   for (int d = 0; d <= 7; d++) {
     if (GoalFlag[d] != 1) continue;
     CDdest(d).setVisible(true);
-    CDdest(d).setLeft(kColSign[d] > 0 ? 14880.0f : 75.0f);
+    CDdest(d).setLeft(DirColSign[d] > 0 ? 14880.0f : 75.0f);
   }
 
   if (AIPhase == AIRoll) AIPhase = AIChoose;

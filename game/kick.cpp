@@ -5,13 +5,6 @@
 
 namespace game {
 
-namespace {
-
-constexpr int kColSign[8] = {0, 1, 1, 1, 0, -1, -1, -1};
-constexpr int kRowSign[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
-
-}  // namespace
-
 // One expression for every distance of the press: the whole-team search and
 // each side's own search must agree to the last bit, or an exact tie between
 // the sides would slip past the contest.
@@ -54,8 +47,8 @@ void Mavo::CDdest_Click(int Index) {
     }
   }
 
-  DestCol = static_cast<int16_t>(BallCol + kColSign[KickDir] * DistCol[KickDir]);
-  DestRow = static_cast<int16_t>(BallRow + kRowSign[KickDir] * DistRow[KickDir]);
+  DestCol = static_cast<int16_t>(BallCol + DirColSign[KickDir] * DistCol[KickDir]);
+  DestRow = static_cast<int16_t>(BallRow + DirRowSign[KickDir] * DistRow[KickDir]);
 
   Receiver = static_cast<int16_t>(NearestOf(1, 22, NearDist));
 

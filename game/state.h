@@ -13,6 +13,11 @@ inline constexpr float AIIdle = 0, AIRoll = 1.0f, AIChoose = 2.0f;
 inline constexpr float ClickByKeys = 77.0f, ClickByAI = 33.0f;
 inline constexpr float PlaceKickOff = 34.0f, PlaceSub = 23.0f;
 
+// Which way a kick in direction 0..7 (clockwise from up) moves along the
+// columns and along the rows; rows count downward.
+inline constexpr int DirColSign[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+inline constexpr int DirRowSign[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
+
 struct MatchState {
   // Match control.
   float Started = 0;
