@@ -50,8 +50,8 @@ void Mavo::BallAtFeet() {
   Ball.setTop(Ball.top() + JiggleY);
   Ball.setLeft(Ball.left() + JiggleX);
   const int h = static_cast<int>(BallHolder);
-  H.setLeft(static_cast<float>(495 + 900 * (PlayerCol[h] - 1)));
-  H.setTop(static_cast<float>(1935 + 900 * (PlayerRow[h] - 1)));
+  H.setLeft(squareLeft(PlayerCol[h]));
+  H.setTop(squareTop(PlayerRow[h]));
 }
 
 void Mavo::EndKick() {

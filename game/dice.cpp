@@ -3,6 +3,8 @@
 
 namespace game {
 
+int16_t Mavo::throwDie() { return static_cast<int16_t>(toolkit::Int(6 * Rnd()) + 1); }
+
 void Mavo::Cdice_Click() {
   TXoner.setVisible(false);
   if (mouseVsKeys()) {
@@ -35,7 +37,7 @@ void Mavo::ClickDi() {
   Scorer = 0;
   ShotDir = -1;
 
-  DiceVal = static_cast<int16_t>(toolkit::Int(6 * Rnd()) + 1);
+  DiceVal = throwDie();
   Cdice.setPicture(Di(DiceVal).picture());
 
   for (int d = 0; d <= 7; d++) GoalFlag[d] = -1;

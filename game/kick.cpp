@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "game/mavo.h"
-#include "toolkit/text.h"
 
 namespace game {
 
@@ -58,8 +57,8 @@ void Mavo::CDdest_Click(int Index) {
   if (near1 == near2) {
     int die1 = 0, die2 = 0;
     do {
-      die1 = static_cast<int>(toolkit::Int(Rnd() * 6) + 1);
-      die2 = static_cast<int>(toolkit::Int(Rnd() * 6) + 1);
+      die1 = throwDie();
+      die2 = throwDie();
     } while (die1 == die2);
     CDcontest(1).setPicture(Di(die1).picture());
     CDcontest(2).setPicture(Di(die2).picture());

@@ -108,6 +108,8 @@ class Mavo : public MavoLayout, public MatchState {
   void ClickDi();
   void Cdice_Click();
   void Cdice_MouseDown();
+  // One throw of a die, 1..6: the roll and both dice of a 50/50 contest.
+  int16_t throwDie();
 
   // --- kick resolution (game/kick.cpp) ----------------------------------
   void CDdest_Click(int Index);

@@ -8,8 +8,9 @@
 
 namespace promo {
 
-// The desktop's own way to open an address in the user's browser; the
-// address is its one argument.
+// The browser is the desktop's own: its launcher opens the address in
+// whatever browser the user has chosen. The address is its one argument and
+// never passes through a shell.
 inline constexpr const char* BrowserProgram = "xdg-open";
 
 inline constexpr const char* SiteAddress = "http://www.vellmark.example";

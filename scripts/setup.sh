@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-dejavu-extra fontconfig
+  fonts-dejavu-core fonts-dejavu-extra fontconfig xdg-utils
 )
 
 missing=()

@@ -136,6 +136,32 @@ TEST_F(BallTest, ShotScoresForTheGoalItEntersNotForTheKicker) {
   }
 }
 
+TEST_F(BallTest, TheClockTicksLastSoAHalfTimeKickOffStands) {
+  struct Case {
+    const char* what;
+    int col, row, dice, dir;
+    bool shot;
+  };
+  for (const Case c : {Case{"a pass", 8, 5, 2, 2, false}, Case{"a shot", 12, 4, 5, 2, true}}) {
+    SCOPED_TRACE(c.what);
+    restart();
+    ready(9, c.col, c.row);
+    m->Mins = 44;
+    m->Secs = 0.45;
+    m->KickOffSide = 1;
+    roll(c.dice);
+    m->CDdest(c.dir).press();
+    ticks(60);
+    EXPECT_EQ(m->TXtim.text(), "45:00");
+    EXPECT_EQ(m->TimSc.enabled(), c.shot);
+    // Side 2 kicks off the second half, whoever the kick reached.
+    EXPECT_EQ(m->BallHolder, 20.0f);
+    EXPECT_EQ(m->Turn, 2.0f);
+    EXPECT_EQ(m->BallCol, 9);
+    EXPECT_EQ(m->BallRow, 4);
+  }
+}
+
 TEST_F(BallTest, PassToSide2ArmsTheComputer) {
   struct Case {
     int receiverAt;  // 15 stands on the target, or side 1's player 4 does

@@ -6,9 +6,6 @@
 namespace game::testing {
 namespace {
 
-constexpr int kColSign[8] = {0, 1, 1, 1, 0, -1, -1, -1};
-constexpr int kRowSign[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
-
 using DiceTest = PlayFixture;
 
 struct OfferCase {
@@ -42,13 +39,13 @@ TEST_F(DiceTest, OffersEveryDirectionThatStaysOnTheBoardOrEndsInAGoal) {
       EXPECT_EQ(m->CDdest(d).visible(), offered);
       EXPECT_EQ(m->GoalFlag[d], goal ? 1 : -1);
       if (!offered) continue;
-      EXPECT_EQ(m->DistCol[d], kColSign[d] ? c.dice : 0);
-      EXPECT_EQ(m->DistRow[d], kRowSign[d] ? c.dice : 0);
+      EXPECT_EQ(m->DistCol[d], DirColSign[d] ? c.dice : 0);
+      EXPECT_EQ(m->DistRow[d], DirRowSign[d] ? c.dice : 0);
       const float inset = d % 2 ? 250.0f : 232.5f;
       const float left =
-          goal ? (kColSign[d] > 0 ? 14880.0f : 75.0f) : L + inset + 900.0f * kColSign[d] * c.dice;
+          goal ? (DirColSign[d] > 0 ? 14880.0f : 75.0f) : L + inset + 900.0f * DirColSign[d] * c.dice;
       EXPECT_EQ(m->CDdest(d).left(), left);
-      EXPECT_EQ(m->CDdest(d).top(), T + inset + 900.0f * kRowSign[d] * c.dice);
+      EXPECT_EQ(m->CDdest(d).top(), T + inset + 900.0f * DirRowSign[d] * c.dice);
     }
   }
 }

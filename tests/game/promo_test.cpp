@@ -17,6 +17,7 @@ using game::testing::MavoFixture;
 using promo::FormZelvane;
 
 const std::string Site = "http://www.vellmark.example";
+const std::string Browser = "xdg-open";
 
 struct ZelvaneTest : ::testing::Test {
   toolkit::TestPlatform platform;
@@ -84,7 +85,7 @@ TEST_F(ZelvaneTest, LinksOpenTheirPagesOrShowTheErrorBox) {
       platform.msgBoxes.shown.clear();
       c.link->mouseClick();
       ASSERT_EQ(platform.starts.started.size(), 1u);
-      EXPECT_EQ(platform.starts.started[0].program, "xdg-open");
+      EXPECT_EQ(platform.starts.started[0].program, Browser);
       EXPECT_EQ(platform.starts.started[0].args, std::vector<std::string>{c.address});
       EXPECT_EQ(platform.msgBoxes.shown.size(), browserThere ? 0u : 1u);
       EXPECT_EQ(showing(), 1) << "a link never swaps the adverts";
@@ -132,7 +133,7 @@ TEST_F(PromoTest, MainWindowLinksOpenTheGamePageOrTheHomePage) {
     platform.msgBoxes.shown.clear();
     c.link->mouseClick();
     ASSERT_EQ(platform.starts.started.size(), 1u) << c.address;
-    EXPECT_EQ(platform.starts.started[0].program, "xdg-open");
+    EXPECT_EQ(platform.starts.started[0].program, Browser);
     EXPECT_EQ(platform.starts.started[0].args, std::vector<std::string>{c.address});
     ASSERT_EQ(platform.msgBoxes.shown.size(), 1u);
     EXPECT_EQ(platform.msgBoxes.shown[0].title, "Cannot find Browser:");
