@@ -29,6 +29,7 @@ void Mavo::wireHandlers() {
     if (i <= 7) CDdest_Click(i);
   });
   eachOf(OPForm, [this](int i) { OPForm_Click(i); });
+  eachOf(OpMode, [this](int i) { OpMode_Click(i); });
   eachOf(CHsub, [this](int i) { CHsub_Click(i); });
   eachOf(RainB, [this](int i) { RainB_Click(i); });
   eachOf(CDcontest, [this](int i) { CDcontest_Click(i); });

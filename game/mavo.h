@@ -155,6 +155,9 @@ class Mavo : public MavoLayout, public MatchState {
   void CHsub_Click(int Index);
   void MakeSub();
   void TimSub_Timer();
+  // What a box click, the "-" key and the computer all do once they accept a
+  // request: use up the box, bring on its shirt and start the walk.
+  void SubViaBox(int box);
 
   // --- computer opponent: turn driver (game/ai_turn.cpp) ----------------
   void TimAI_Timer();
@@ -192,6 +195,9 @@ class Mavo : public MavoLayout, public MatchState {
 
   // --- keyboard (game/keys.cpp) -----------------------------------------
   void Form_KeyPress(int& KeyAscii);
+
+  // --- play-mode options (game/modes.cpp) --------------------------------
+  void OpMode_Click(int Index);
 
   // --- once-a-second housekeeping (game/housekeeping.cpp) ---------------
   void TimTeam_Timer();

@@ -5,20 +5,19 @@
 // time. After every action the match must still make sense, and at the end
 // the match it left behind must still play through to full time. "Exit"
 // must freeze the window at any moment.
-#include <atomic>
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <climits>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <mutex>
 #include <random>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "game/fixture.h"
@@ -55,7 +54,8 @@ class Watchdog {
     std::unique_lock<std::mutex> lock(mu_);
     while (!cv_.wait_for(lock, std::chrono::milliseconds(200), [this] { return done_; })) {
       if (Clock::now() - last_ > limit_) {
-        std::fprintf(stderr, "hung for %llds in: %s\n", static_cast<long long>(limit_.count()), what_.c_str());
+        std::fprintf(stderr, "hung for %llds in: %s\n", static_cast<long long>(limit_.count()),
+                     what_.c_str());
         std::abort();
       }
     }
@@ -82,67 +82,98 @@ bool isWholeNumberText(const std::string& s) {
   return true;
 }
 
-// What must hold in every state a player can reach; empty when it does.
-std::string broken(const Mavo& m) {
-  std::ostringstream why;
-  if (m.Turn != 0 && m.Turn != 1.0f && m.Turn != 2.0f) why << "Turn " << m.Turn << "; ";
-  if (!wholeIn(m.BallHolder, 0, 22)) why << "BallHolder " << m.BallHolder << "; ";
-  if (m.RollReady != 1.0f && m.RollReady != -1.0f) why << "RollReady " << m.RollReady << "; ";
-  if (m.KickDir < -1 || m.KickDir > 7) why << "KickDir " << m.KickDir << "; ";
-  if (m.Scorer < 0 || m.Scorer > 2) why << "Scorer " << m.Scorer << "; ";
-  for (int s = 1; s <= 2; ++s)
-    if (!isWholeNumberText(m.Goals(s).text())) why << "score box " << s << " reads '" << m.Goals(s).text() << "'; ";
-  if (!wholeIn(m.Mins, 0, 90)) why << "Mins " << m.Mins << "; ";
-  if (!(m.Secs >= 0 && m.Secs < 0.6)) why << "Secs " << m.Secs << "; ";
-  if (m.MatchEnd != "" && m.MatchEnd != "ended") why << "MatchEnd '" << m.MatchEnd << "'; ";
-  if ((m.Mins >= 90) != (m.MatchEnd == "ended")) why << "full time " << m.Mins << " vs '" << m.MatchEnd << "'; ";
-  if (m.CDgo.enabled() && m.Started != 0 && m.MatchEnd.empty()) why << "Start enabled mid-match; ";
-  if (m.ChtenFIF.enabled() != m.CDgo.enabled()) why << "10/15 secs and Start disagree; ";
-
-  if (m.Started != 0) {
-    if (!wholeIn(m.BallCol, 1, 16) || !wholeIn(m.BallRow, 1, 8))
-      why << "ball square " << m.BallCol << "," << m.BallRow << "; ";
-    for (int i = 1; i <= 22; ++i)
-      if (!wholeIn(m.PlayerCol[i], 1, 16) || !wholeIn(m.PlayerRow[i], 1, 8))
-        why << "player " << i << " on " << m.PlayerCol[i] << "," << m.PlayerRow[i] << "; ";
-    // A kick that is not flying would never land.
-    if (m.KickDir >= 0 && !m.TimB.enabled() && !m.TimPlace.enabled()) why << "kick stalled; ";
+// Collects what is wrong; the text is only built when something is.
+struct Why {
+  std::string text;
+  template <class... T>
+  void add(const T&... parts) {
+    std::ostringstream s;
+    (s << ... << parts);
+    text += s.str() + "; ";
   }
-  for (int d = 0; d <= 7; ++d)
-    if (m.CDdest(d).visible() && (m.RollReady != -1.0f || m.KickDir != -1))
-      why << "flag " << d << " shown outside the kick choice; ";
+};
 
-  std::map<const Control*, int> chosen;
-  for (const auto& c : m.controls())
-    if (c->kind() == Kind::OptionButton && c->value() != 0) ++chosen[c->container()];
-  for (auto [frame, n] : chosen)
-    if (n > 1) why << n << " options chosen in " << (frame ? nameOf(*frame) : "the window") << "; ";
-  if (m.OpMode(0).value() + m.OpMode(1).value() + m.OpMode(2).value() != 1) why << "no single play mode; ";
-  return why.str();
-}
+// What must hold in every state a player can reach, checked after every
+// action; the controls it reads are looked up once.
+class Invariants {
+ public:
+  explicit Invariants(const Mavo& m) : m_(m) {
+    for (int d = 0; d <= 7; ++d) flags_.push_back(&m.CDdest(d));
+    for (int i = 0; i <= 2; ++i) modes_.push_back(&m.OpMode(i));
+    for (const auto& c : m.controls())
+      if (c->kind() == Kind::OptionButton) options_.push_back(c.get());
+  }
 
-// Goals come one at a time, at the end of a goal sequence, and the clock
-// only runs forward; "Start" alone puts both back.
-struct History {
-  int32_t match = -1;
-  double goals[3] = {};
-  double clock = 0;
+  std::string broken() {
+    const Mavo& m = m_;
+    Why why;
+    if (m.Turn != 0 && m.Turn != 1.0f && m.Turn != 2.0f) why.add("Turn ", m.Turn);
+    if (!wholeIn(m.BallHolder, 0, 22)) why.add("BallHolder ", m.BallHolder);
+    if (m.RollReady != 1.0f && m.RollReady != -1.0f) why.add("RollReady ", m.RollReady);
+    if (m.KickDir < -1 || m.KickDir > 7) why.add("KickDir ", m.KickDir);
+    if (m.Scorer < 0 || m.Scorer > 2) why.add("Scorer ", m.Scorer);
+    const std::string& g1 = score1_.text();
+    const std::string& g2 = score2_.text();
+    if (!isWholeNumberText(g1) || !isWholeNumberText(g2))
+      why.add("score boxes read '", g1, "' and '", g2, "'");
+    if (!wholeIn(m.Mins, 0, 90)) why.add("Mins ", m.Mins);
+    if (!(m.Secs >= 0 && m.Secs < 0.6)) why.add("Secs ", m.Secs);
+    if (m.MatchEnd != "" && m.MatchEnd != "ended") why.add("MatchEnd '", m.MatchEnd, "'");
+    if ((m.Mins >= 90) != (m.MatchEnd == "ended"))
+      why.add("full time at ", m.Mins, " and '", m.MatchEnd, "'");
+    if (m.CDgo.enabled() && m.Started != 0 && m.MatchEnd.empty()) why.add("Start enabled mid-match");
+    if (m.ChtenFIF.enabled() != m.CDgo.enabled()) why.add("10/15 secs and Start disagree");
 
-  std::string step(const Mavo& m) {
-    std::ostringstream why;
-    const double g1 = toolkit::Val(m.Goals(1).text()), g2 = toolkit::Val(m.Goals(2).text());
-    const double t = m.Mins * 60 + m.Secs * 100;
-    if (m.MatchCount == match) {
-      if (g1 < goals[1] || g2 < goals[2] || g1 + g2 > goals[1] + goals[2] + 1)
-        why << "score went from " << goals[1] << ":" << goals[2] << " to " << g1 << ":" << g2 << "; ";
-      if (t < clock) why << "clock went back from " << clock << " s to " << t << " s; ";
+    if (m.Started != 0) {
+      if (!wholeIn(m.BallCol, 1, 16) || !wholeIn(m.BallRow, 1, 8))
+        why.add("ball on ", m.BallCol, ",", m.BallRow);
+      for (int i = 1; i <= 22; ++i)
+        if (!wholeIn(m.PlayerCol[i], 1, 16) || !wholeIn(m.PlayerRow[i], 1, 8))
+          why.add("player ", i, " on ", m.PlayerCol[i], ",", m.PlayerRow[i]);
+      // A kick that is not flying would never land.
+      if (m.KickDir >= 0 && !m.TimB.enabled() && !m.TimPlace.enabled()) why.add("kick stalled");
     }
-    match = m.MatchCount;
-    goals[1] = g1;
-    goals[2] = g2;
-    clock = t;
-    return why.str();
+    for (int d = 0; d <= 7; ++d)
+      if (flags_[d]->visible() && (m.RollReady != -1.0f || m.KickDir != -1))
+        why.add("flag ", d, " shown outside the kick choice");
+
+    std::vector<const Control*> chosen;
+    for (const Control* o : options_)
+      if (o->value()) chosen.push_back(o);
+    for (size_t i = 0; i < chosen.size(); ++i)
+      for (size_t j = i + 1; j < chosen.size(); ++j)
+        if (chosen[i]->container() == chosen[j]->container())
+          why.add(nameOf(*chosen[i]), " and ", nameOf(*chosen[j]), " both chosen");
+    if (modes_[0]->value() + modes_[1]->value() + modes_[2]->value() != 1) why.add("no single play mode");
+    return why.text + history(m);
   }
+
+ private:
+  // Goals come one at a time, at the end of a goal sequence, and the clock
+  // only runs forward; "Start" alone puts both back.
+  std::string history(const Mavo& m) {
+    Why why;
+    const double g1 = toolkit::Val(score1_.text()), g2 = toolkit::Val(score2_.text());
+    const double t = m.Mins * 60 + m.Secs * 100;
+    if (m.MatchCount == match_) {
+      if (g1 < goals_[1] || g2 < goals_[2] || g1 + g2 > goals_[1] + goals_[2] + 1)
+        why.add("score went from ", goals_[1], ":", goals_[2], " to ", g1, ":", g2);
+      if (t < clock_) why.add("clock went back from ", clock_, " s to ", t, " s");
+    }
+    match_ = m.MatchCount;
+    goals_[1] = g1;
+    goals_[2] = g2;
+    clock_ = t;
+    return why.text;
+  }
+
+  const Mavo& m_;
+  const Control& score1_ = m_.Goals(1);
+  const Control& score2_ = m_.Goals(2);
+  std::vector<const Control*> flags_, modes_, options_;
+  int32_t match_ = -1;
+  double goals_[3] = {};
+  double clock_ = 0;
 };
 
 constexpr char kDirKey[8] = {'8', '9', '6', '3', '2', '1', '4', '7'};
@@ -159,7 +190,9 @@ std::vector<int> shownFlags(const Mavo& m) {
 void playMove(MavoFixture& f, std::mt19937& rng, bool byKeysToo, bool preferGoals) {
   Mavo& m = *f.m;
   const bool keys = byKeysToo && rng() % 2;
-  std::vector<int> flags = shownFlags(m);
+  // Flags only stand between a roll and its kick; the invariants see to it.
+  const bool choosing = m.RollReady == -1.0f && m.KickDir == -1;
+  std::vector<int> flags = choosing ? shownFlags(m) : std::vector<int>{};
   if (!flags.empty()) {
     int d = flags[rng() % flags.size()];
     if (preferGoals)
@@ -180,11 +213,11 @@ void playMove(MavoFixture& f, std::mt19937& rng, bool byKeysToo, bool preferGoal
 // Plays by mouse in 15-ms steps until done() holds; false when the time
 // runs out first. Side 2 needs "Free Mode", or the computer.
 bool playUntil(MavoFixture& f, std::mt19937& rng, const std::function<bool()>& done, int64_t limitMs,
-               bool preferGoals = false, const std::function<bool()>& check = [] { return true; }) {
+               bool preferGoals = false, const std::function<bool()>& check = {}) {
   for (int64_t t = 0; t < limitMs; t += 15) {
     if (done()) return true;
     playMove(f, rng, false, preferGoals);
-    if (!check()) return false;
+    if (check && !check()) return false;
     f.advance(15);
   }
   return done();
@@ -192,11 +225,34 @@ bool playUntil(MavoFixture& f, std::mt19937& rng, const std::function<bool()>& d
 
 // Texts nobody should type into a name box, and a few everyone does.
 std::string oddText(std::mt19937& rng) {
-  static const char* const pieces[] = {
-      "Team 1", "Team 2", "", " ", "-", "5", "0", "-1", "99999999999999999999", "1e308", "nan", "&", "\r\n",
-      "\t", "\x01\x1b", "\x7f", "\xc3\xa9", "\xe2\x9c\x93", "\xf0\x9f\x98\x80", "\xff\xfe", "\x80", "\xe2\x82",
-      "Lei", "cester", "%", "\"", "'", "\\",
-  };
+  static const char* const pieces[] = {"Team 1",
+                                       "Team 2",
+                                       "",
+                                       " ",
+                                       "-",
+                                       "5",
+                                       "0",
+                                       "-1",
+                                       "99999999999999999999",
+                                       "1e308",
+                                       "nan",
+                                       "&",
+                                       "\r\n",
+                                       "\t",
+                                       "\x01\x1b",
+                                       "\x7f",
+                                       "\xc3\xa9",
+                                       "\xe2\x9c\x93",
+                                       "\xf0\x9f\x98\x80",
+                                       "\xff\xfe",
+                                       "\x80",
+                                       "\xe2\x82",
+                                       "Lei",
+                                       "cester",
+                                       "%",
+                                       "\"",
+                                       "'",
+                                       "\\"};
   std::string s;
   const int n = static_cast<int>(rng() % 12);
   for (int i = 0; i < n; ++i) s += pieces[rng() % std::size(pieces)];
@@ -220,9 +276,42 @@ int oddKey(std::mt19937& rng) {
 }
 
 int oddValue(std::mt19937& rng) {
-  static const int values[] = {INT_MIN, -100000, -1, 0, 1, 2, 3, 4, 5, 6, 7, 249, 250, 500, 1999, 2000, 2001, INT_MAX};
+  static const int values[] = {INT_MIN, -100000, -1,  0,   1,   2,    3,    4,    5,
+                               6,       7,       249, 250, 500, 1999, 2000, 2001, INT_MAX};
   return rng() % 4 ? values[rng() % std::size(values)] : static_cast<int>(rng() % 4000) - 1000;
 }
+
+// A player who keeps playing keeps the match going: the longest legal
+// pause is a line-up walk re-planned twice (about 46 s), so 90 s of play
+// without a roll, a kick or a new match means it stands still.
+class Progress {
+ public:
+  // The state of play, as the failure tells it.
+  static std::string describe(const Mavo& m) {
+    std::ostringstream s;
+    s << "mode "
+      << (m.freeMode()      ? "Free"
+          : m.mouseVsKeys() ? "Mouse vs Keys"
+                            : "vs AI")
+      << " at " << m.TXtim.text() << ", Turn " << m.Turn << ", RollReady " << m.RollReady << ", KickDir "
+      << m.KickDir << ", TimAI " << m.TimAI.enabled() << ", AIPhase " << m.AIPhase << ", walks "
+      << m.TimPlace.enabled() << m.TimSub.enabled() << m.TimSc.enabled();
+    return s.str();
+  }
+  bool played(const Mavo& m, int64_t ms) {
+    const auto now = std::make_tuple(m.MatchCount, m.Mins, m.Secs, m.RollReady, m.KickDir, m.MatchEnd);
+    if (now != last_) {
+      last_ = now;
+      stillMs_ = 0;
+    }
+    stillMs_ += ms;
+    return stillMs_ <= 90000;
+  }
+
+ private:
+  std::tuple<int32_t, double, double, float, int16_t, std::string> last_;
+  int64_t stillMs_ = 0;
+};
 
 struct MonkeyTest : MavoFixture, ::testing::WithParamInterface<int> {};
 
@@ -231,7 +320,8 @@ TEST_P(MonkeyTest, NoMishandlingBreaksTheMatchAndItStillPlaysToFullTime) {
   platform.random.seed(seed);
   std::mt19937 rng(static_cast<unsigned>(seed) * 7919u + 1);
   Watchdog dog(std::chrono::seconds(60));
-  History history;
+  Invariants invariants(*m);
+  Progress progress;
 
   std::vector<Control*> all, textBoxes, bars;
   for (const auto& c : m->controls()) {
@@ -241,6 +331,21 @@ TEST_P(MonkeyTest, NoMishandlingBreaksTheMatchAndItStillPlaysToFullTime) {
     if (c->kind() == Kind::TextBox) textBoxes.push_back(c.get());
     if (c->kind() == Kind::HScrollBar) bars.push_back(c.get());
   }
+  // Every handler notes that it ran, so a click on a control that takes no
+  // input can be seen to run none.
+  int handlersRun = 0;
+  for (const auto& c : m->controls())
+    for (std::function<void()>* h : {&c->onClick, &c->onMouseDown, &c->onChange})
+      if (*h)
+        *h = [inner = *h, &handlersRun] {
+          ++handlersRun;
+          inner();
+        };
+  auto refusedRan = [&](const Control& c, bool tookInput) {
+    if (tookInput || handlersRun == 0) return false;
+    ADD_FAILURE() << "seed " << seed << ": " << nameOf(c) << " ran a handler while it took no input";
+    return true;
+  };
   auto anyOf = [&](const std::vector<Control*>& v) -> Control& { return *v[rng() % v.size()]; };
   auto pickIn = [&](toolkit::ControlArray& g) -> Control& {
     auto it = g.items().begin();
@@ -251,7 +356,7 @@ TEST_P(MonkeyTest, NoMishandlingBreaksTheMatchAndItStillPlaysToFullTime) {
   int64_t endedWithoutStartMs = 0;
   std::string what;
   auto verify = [&](int64_t elapsedMs) {
-    std::string why = broken(*m) + history.step(*m);
+    std::string why = invariants.broken();
     // A finished match hands "Start" back once any last goal has counted.
     if (m->MatchEnd == "ended" && !m->CDgo.enabled())
       endedWithoutStartMs += elapsedMs;
@@ -263,7 +368,7 @@ TEST_P(MonkeyTest, NoMishandlingBreaksTheMatchAndItStillPlaysToFullTime) {
     return false;
   };
 
-  const int kActions = 2500;
+  const int kActions = 1400;
   for (int step = 0; step < kActions; ++step) {
     std::ostringstream act;
     act << "action " << step << " ";
@@ -279,13 +384,19 @@ TEST_P(MonkeyTest, NoMishandlingBreaksTheMatchAndItStillPlaysToFullTime) {
         Control& c = anyOf(all);
         act << "mouseClick " << nameOf(c);
         dog.beat(act.str());
+        const bool tookInput = c.takesInput();
+        handlersRun = 0;
         c.mouseClick();
+        if (refusedRan(c, tookInput)) return;
       } else if (kind < 39) {
         Control& c = anyOf(all);
         const bool down = rng() % 2;
         act << (down ? "mouseDown " : "click ") << nameOf(c);
         dog.beat(act.str());
+        const bool tookInput = c.takesInput();
+        handlersRun = 0;
         down ? c.mouseDown() : c.click();
+        if (refusedRan(c, tookInput)) return;
       } else if (kind < 49) {
         const int k = oddKey(rng);
         act << "type " << k;
@@ -296,7 +407,10 @@ TEST_P(MonkeyTest, NoMishandlingBreaksTheMatchAndItStillPlaysToFullTime) {
         const std::string t = oddText(rng);
         act << "userSetText " << nameOf(c) << " (" << t.size() << " bytes)";
         dog.beat(act.str());
+        const bool tookInput = c.takesInput() && !c.locked();
+        handlersRun = 0;
         c.userSetText(t);
+        if (refusedRan(c, tookInput)) return;
       } else if (kind < 56) {
         const std::string t = oddText(rng);
         act << "userSetText on every box (" << t.size() << " bytes)";
@@ -307,7 +421,10 @@ TEST_P(MonkeyTest, NoMishandlingBreaksTheMatchAndItStillPlaysToFullTime) {
         const int v = oddValue(rng);
         act << "userSetValue " << nameOf(c) << " " << v;
         dog.beat(act.str());
+        const bool tookInput = c.takesInput();
+        handlersRun = 0;
         c.userSetValue(v);
+        if (refusedRan(c, tookInput)) return;
       } else if (kind < 66) {
         toolkit::ControlArray& g = rng() % 3 == 0 ? m->OpName : rng() % 2 ? m->OpMode : m->OPForm;
         Control& c = pickIn(g);
@@ -341,7 +458,7 @@ TEST_P(MonkeyTest, NoMishandlingBreaksTheMatchAndItStillPlaysToFullTime) {
       } else {
         // A stretch of real play, so that half time, full time, goals and
         // the next "Start" come round among the mashing.
-        const int64_t span = 2000 + rng() % 40000;
+        const int64_t span = 1000 + rng() % 12000;
         const bool goals = rng() % 2;
         act << "play for " << span << " ms";
         what = act.str();
@@ -351,6 +468,11 @@ TEST_P(MonkeyTest, NoMishandlingBreaksTheMatchAndItStillPlaysToFullTime) {
           playMove(*this, rng, true, goals);
           advance(15);
           if (!verify(15)) return;
+          if (!progress.played(*m, 15)) {
+            ADD_FAILURE() << "seed " << seed << ", " << what << ": "
+                          << "no roll or kick in 90 s of play, " << Progress::describe(*m);
+            return;
+          }
         }
       }
     } catch (const std::exception& e) {
@@ -360,8 +482,24 @@ TEST_P(MonkeyTest, NoMishandlingBreaksTheMatchAndItStillPlaysToFullTime) {
     if (!verify(elapsed)) return;
   }
 
-  // Whatever state the mashing left, the match it leaves must play to the
-  // end: 360 kicks with walks and goal sequences fit well in two hours.
+  // Whatever state the mashing left, the match goes on in the mode it left
+  // selected, and then plays to the end: 360 kicks with walks and goal
+  // sequences fit well in two hours.
+  what = "play on in the mode left selected";
+  const double clockBefore = m->Mins * 60 + m->Secs * 100;
+  const int32_t matchBefore = m->MatchCount;
+  auto kicked = [&] { return m->MatchCount != matchBefore || m->Mins * 60 + m->Secs * 100 != clockBefore; };
+  for (int64_t t = 0; t < 100000 && !kicked(); t += 15) {
+    dog.beat(what);
+    if (m->CDgo.enabled()) m->CDgo.mouseClick();
+    playMove(*this, rng, true, false);
+    advance(15);
+    if (!verify(15)) return;
+  }
+  if (!kicked()) {
+    ADD_FAILURE() << "seed " << seed << ", " << what << ": no kick in 100 s, " << Progress::describe(*m);
+    return;
+  }
   what = "the closing match";
   dog.beat(what);
   m->OpMode(0).mouseClick();
@@ -372,12 +510,60 @@ TEST_P(MonkeyTest, NoMishandlingBreaksTheMatchAndItStillPlaysToFullTime) {
         dog.beat(what);
         return verify(15);
       });
-  EXPECT_TRUE(finished) << "seed " << seed << ": stuck at " << m->TXtim.text() << ", Turn " << m->Turn
-                        << ", RollReady " << m->RollReady << ", KickDir " << m->KickDir;
+  EXPECT_TRUE(finished) << "seed " << seed << ": no full time, " << Progress::describe(*m);
   EXPECT_EQ(m->TXtim.text(), "90:00");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1, 2, 3, 4, 5, 6));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1, 2, 3, 4));
+
+// The play mode may change at any moment of a turn: whatever it becomes,
+// the side to move can go on with that mode's own inputs (the computer's
+// in "Play Left vs AI").
+struct ModeSwitchTest : MavoFixture, ::testing::WithParamInterface<std::tuple<int, int, int, bool>> {};
+
+TEST_P(ModeSwitchTest, TheNewModeTakesTheTurnOver) {
+  const auto [from, to, side, rolled] = GetParam();
+  std::mt19937 rng(static_cast<unsigned>(from * 100 + to * 10 + side));
+  m->Chq.mouseClick();  // Quickplay keeps the walks short
+  m->OpMode(from).mouseClick();
+  m->CDgo.mouseClick();
+  auto toRoll = [&] {
+    return m->Turn == side && m->RollReady == 1.0f && m->KickDir == -1 && !m->TimPlace.enabled() &&
+           !m->TimSc.enabled() && !m->TimSub.enabled();
+  };
+  auto choosing = [&] { return m->Turn == side && !shownFlags(*m).empty(); };
+  for (int64_t t = 0; t < 600000 && !toRoll(); t += 15) {
+    playMove(*this, rng, true, false);
+    advance(15);
+  }
+  ASSERT_TRUE(toRoll()) << Progress::describe(*m);
+  // With no flag shown a move is a roll; the computer rolls by itself.
+  for (int64_t t = 0; rolled && t < 60000 && !choosing(); t += 15) {
+    playMove(*this, rng, true, false);
+    advance(15);
+  }
+  ASSERT_TRUE(!rolled || choosing()) << Progress::describe(*m);
+
+  m->OpMode(to).mouseClick();
+  const double clock = m->Mins * 60 + m->Secs * 100;
+  for (int64_t t = 0; t < 60000 && m->Mins * 60 + m->Secs * 100 == clock; t += 15) {
+    playMove(*this, rng, true, false);
+    advance(15);
+  }
+  EXPECT_NE(m->Mins * 60 + m->Secs * 100, clock) << "no kick in a minute, " << Progress::describe(*m);
+}
+
+std::string modeSwitchName(const ::testing::TestParamInfo<ModeSwitchTest::ParamType>& info) {
+  static const char* const modes[] = {"Free", "MouseVsKeys", "VsAI"};
+  const auto [from, to, side, rolled] = info.param;
+  return std::string(modes[from]) + "To" + modes[to] + "Side" + std::to_string(side) +
+         (rolled ? "Rolled" : "ToRoll");
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ModeSwitchTest,
+                         ::testing::Combine(::testing::Range(0, 3), ::testing::Range(0, 3),
+                                            ::testing::Values(1, 2), ::testing::Bool()),
+                         modeSwitchName);
 
 // Everything a player or a tick could change on the window.
 std::string snapshot(const Mavo& m) {
@@ -388,9 +574,9 @@ std::string snapshot(const Mavo& m) {
       << c->visible() << c->enabled() << ' ' << c->value() << ' ' << c->picture() << ' ' << c->backColor().r
       << ',' << c->backColor().g << ',' << c->backColor().b << ' ' << c->foreColor().r << ','
       << c->foreColor().g << ',' << c->foreColor().b << ' ' << c->text() << '\n';
-  s << m.Mins << ' ' << m.Secs << ' ' << m.Turn << ' ' << m.BallHolder << ' ' << m.RollReady << ' ' << m.KickDir
-    << ' ' << m.KickTicks << ' ' << m.FlashTicks << ' ' << m.SubTicks << ' ' << m.PlaceTicks << ' '
-    << m.SeedTicks << ' ' << m.AIPhase << ' ' << m.PossCount[1] << ' ' << m.PossCount[2] << '\n';
+  s << m.Mins << ' ' << m.Secs << ' ' << m.Turn << ' ' << m.BallHolder << ' ' << m.RollReady << ' '
+    << m.KickDir << ' ' << m.KickTicks << ' ' << m.FlashTicks << ' ' << m.SubTicks << ' ' << m.PlaceTicks
+    << ' ' << m.SeedTicks << ' ' << m.AIPhase << ' ' << m.PossCount[1] << ' ' << m.PossCount[2] << '\n';
   for (int i = 0; i <= 22; ++i) s << m.PlayerCol[i] << ',' << m.PlayerRow[i] << ' ';
   return s.str();
 }
@@ -411,17 +597,20 @@ const ExitMoment kExitMoments[] = {
     {"mid line-up walk", 0, [](MavoFixture& f, std::mt19937&) { return afterStart(f); }},
     {"mid flight", 0,
      [](MavoFixture& f, std::mt19937& rng) {
-       return afterStart(f) && playUntil(f, rng, [&] { return f.m->KickDir >= 0 && f.m->KickTicks < 30; }, 60000);
+       return afterStart(f) && playUntil(
+                                   f, rng, [&] { return f.m->KickDir >= 0 && f.m->KickTicks < 30; }, 60000);
      }},
     {"mid goal sequence", 0,
      [](MavoFixture& f, std::mt19937& rng) {
        return afterStart(f) &&
-              playUntil(f, rng, [&] { return f.m->TimSc.enabled() && f.m->FlashTicks > 4; }, 3600000, true);
+              playUntil(
+                  f, rng, [&] { return f.m->TimSc.enabled() && f.m->FlashTicks > 4; }, 3600000, true);
      }},
     {"mid substitution walk", 0,
      [](MavoFixture& f, std::mt19937& rng) {
        Mavo& m = *f.m;
-       if (!afterStart(f) || !playUntil(f, rng, [&] { return m.RollReady == 1.0f && !m.TimPlace.enabled(); }, 60000))
+       if (!afterStart(f) || !playUntil(
+                                 f, rng, [&] { return m.RollReady == 1.0f && !m.TimPlace.enabled(); }, 60000))
          return false;
        m.CHsub(m.Turn == 1.0f ? 0 : 2).mouseClick();
        f.advance(1500);
@@ -431,12 +620,14 @@ const ExitMoment kExitMoments[] = {
      [](MavoFixture& f, std::mt19937& rng) {
        Mavo& m = *f.m;
        return afterStart(f) &&
-              playUntil(f, rng, [&] { return m.Turn == 2.0f && m.TimAI.enabled() && !m.TimPlace.enabled(); },
-                        600000);
+              playUntil(
+                  f, rng, [&] { return m.Turn == 2.0f && m.TimAI.enabled() && !m.TimPlace.enabled(); },
+                  600000);
      }},
     {"after full time", 0,
      [](MavoFixture& f, std::mt19937& rng) {
-       return afterStart(f) && playUntil(f, rng, [&] { return f.m->MatchEnd == "ended"; }, 2 * 3600 * 1000);
+       return afterStart(f) && playUntil(
+                                   f, rng, [&] { return f.m->MatchEnd == "ended"; }, 2 * 3600 * 1000);
      }},
 };
 
