@@ -69,22 +69,24 @@ double Mavo::drawRange(int lo, int hi) {
 void Mavo::drawVaried(int side, bool otherSideBlocks) {
   const auto& order = side == 1 ? kOrder1 : kOrder2;
   const FormTable& table = side == 1 ? kSide1 : kSide2;
-  int keeper = side == 1 ? 1 : 12;
-  int taker = side == 1 ? 9 : 20;
+  const int taker = side == 1 ? 9 : 20;
+
+  // Squares already drawn in this line-up are in the fields, and so are the
+  // old squares of each player himself and of those still to come: a
+  // player never gets back the square he stood on.
+  std::vector<int> blockers{side == 1 ? 1 : 12};
+  blockers.insert(blockers.end(), order.begin(), order.end());
+  if (otherSideBlocks)
+    for (int j = 13; j <= 22; ++j) blockers.push_back(j);
 
   for (size_t n = 0; n < order.size(); ++n) {
-    int k = order[n];
-    // Squares already drawn in this line-up are in the fields, and so are
-    // the old squares of k himself and of those still to come: a player
-    // never gets back the square he stood on.
-    std::vector<int> blockers{keeper};
-    blockers.insert(blockers.end(), order.begin(), order.end());
-    if (n < 7) blockers.push_back(taker);
-    if (otherSideBlocks)
-      for (int j = 13; j <= 22; ++j) blockers.push_back(j);
+    // The kick-off taker's old square blocks only the first seven.
+    const bool takerBlocks = n < 7;
     auto blocked = [&](double c, double r) {
+      auto on = [&](int j) { return PlayerCol[j] == c && PlayerRow[j] == r; };
+      if (takerBlocks && on(taker)) return true;
       for (int j : blockers)
-        if (PlayerCol[j] == c && PlayerRow[j] == r) return true;
+        if (on(j)) return true;
       return false;
     };
 
@@ -100,8 +102,8 @@ void Mavo::drawVaried(int side, bool otherSideBlocks) {
       // With every candidate taken he stands on one of them all the same;
       // the clash repair then moves whoever shares his square.
     } while (anyFree && blocked(c, r));
-    PlayerCol[k] = c;
-    PlayerRow[k] = r;
+    PlayerCol[order[n]] = c;
+    PlayerRow[order[n]] = r;
   }
 }
 
@@ -143,16 +145,13 @@ void Mavo::repairClashes(int taker) {
     }
     if (mover == 0) return;
 
-    if (centre) {
-      do {
-        PlayerCol[mover] = drawRange(7, 10);
-        PlayerRow[mover] = drawRange(2, 7);
-      } while (PlayerCol[mover] == 8 || PlayerCol[mover] == 9 || PlayerRow[mover] == 4 ||
-               PlayerRow[mover] == 5);
-    } else {
+    // One draw settles a shared square, wherever it lands; a player sent off
+    // the centre redraws until clear of the centre's columns and rows.
+    do {
       PlayerCol[mover] = drawRange(7, 10);
       PlayerRow[mover] = drawRange(2, 7);
-    }
+    } while (centre && (PlayerCol[mover] == 8 || PlayerCol[mover] == 9 || PlayerRow[mover] == 4 ||
+                        PlayerRow[mover] == 5));
   }
 }
 

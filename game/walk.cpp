@@ -47,11 +47,13 @@ void Mavo::TimPlace_Timer() {
 
   if (PlaceTicks == 150 && vsAI()) FormAI();
 
-  if (BallMoved == 0 && PlaceTicks > 1024) {
+  auto stopWalk = [this] {
     TimPlace.setEnabled(false);
     TimB.setEnabled(true);
     TimTeam.setEnabled(true);
-  }
+  };
+  // A token off the grid never lands; the time-out lets play go on.
+  if (BallMoved == 0 && PlaceTicks > 1024) stopWalk();
 
   float OnTarget = 0;
   for (int k = 1; k <= 22; ++k) {
@@ -60,9 +62,7 @@ void Mavo::TimPlace_Timer() {
   }
 
   if (OnTarget == 44 && BallMoved == 0) {
-    TimPlace.setEnabled(false);
-    TimB.setEnabled(true);
-    TimTeam.setEnabled(true);
+    stopWalk();
     SubTicks = 0;
     SubOff = 0;
     BallCol = static_cast<int16_t>(PlayerCol[static_cast<int>(BallHolder)]);

@@ -313,6 +313,10 @@ TEST_F(LineupTest, FormationChangeDuringAWalkReplansOncePerSide) {
   EXPECT_FALSE(m->TimPlace.enabled());
   EXPECT_EQ(m->PlayerCol[5], col5);
   EXPECT_EQ(m->FormChanged[1], 0);
+  // It repaints: the chosen option wears the side's pair reversed.
+  ASSERT_NE(m->RainB(0).backColor(), m->RainB(1).backColor());
+  EXPECT_EQ(m->OPForm(4).backColor(), m->RainB(0).backColor());
+  EXPECT_EQ(m->OPForm(3).backColor(), m->RainB(1).backColor());
 }
 
 }  // namespace
