@@ -7,9 +7,6 @@ namespace game {
 
 namespace {
 
-constexpr int kColSign[8] = {0, 1, 1, 1, 0, -1, -1, -1};
-constexpr int kRowSign[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
-
 enum class Outcome { Own, Opponent, FiftyFifty };
 
 // Side 2 attacks the left goal: forward passes (5, 6, 7) weigh most, passes
@@ -45,8 +42,8 @@ void Mavo::ScoreAIMoves() {
   const double iq = AIIQ;
 
   for (int d = 0; d < 8; ++d) {
-    w.TargetCol[d] = BallCol + kColSign[d] * DistCol[d];
-    w.TargetRow[d] = BallRow + kRowSign[d] * DistRow[d];
+    w.TargetCol[d] = BallCol + DirColSign[d] * DistCol[d];
+    w.TargetRow[d] = BallRow + DirRowSign[d] * DistRow[d];
     const double tc = w.TargetCol[d], tr = w.TargetRow[d];
 
     // The receiver as the kick itself will find him: the nearest player,
@@ -144,8 +141,9 @@ void Mavo::AIBlunder() {
     const double drawn = toolkit::Int(t.n * Rnd());
     if (AIIQ == t.iq && drawn == 0) blunder = static_cast<float>(toolkit::Int(8 * Rnd()));
   }
-  // Only a shown flag can be kicked to, and a careless moment never throws
-  // away a shot at goal.
+  // A careless kick goes only to a shown flag and never to one worth a shot
+  // at goal; the worth of the choice it replaces is not weighed, so even a
+  // chosen shot can be thrown away.
   if (blunder >= 0) {
     const int d = static_cast<int>(blunder);
     if (CDdest(d).visible() && AIWork.DirValue[d] < 50000) AIChoice = blunder;

@@ -44,31 +44,13 @@ void Mavo::Form_KeyPress(int& KeyAscii) {
 
   if (KeyAscii == '-') {
     if (KickTicks > 0 || RollReady == -1.0f) return;
-    if (Turn == 2.0f) {
-      if (CHsub(2).visible()) {
-        CHsub(2).setVisible(false);
-        SubNum = 13.0f;
-      } else if (CHsub(3).visible()) {
-        CHsub(3).setVisible(false);
-        SubNum = 12.0f;
-      } else {
-        return;
-      }
-    } else if (Turn == 1.0f) {
-      if (CHsub(0).visible()) {
-        CHsub(0).setVisible(false);
-        SubNum = 12.0f;
-      } else if (CHsub(1).visible()) {
-        CHsub(1).setVisible(false);
-        SubNum = 13.0f;
-      } else {
-        return;
-      }
-    } else {
-      return;
-    }
-    MakeSub();
-    TimSub.setEnabled(true);
+    if (Turn != 1.0f && Turn != 2.0f) return;
+    // The side's boxes serve in a fixed order.
+    const int first = Turn == 1.0f ? 0 : 2;
+    if (CHsub(first).visible())
+      SubViaBox(first);
+    else if (CHsub(first + 1).visible())
+      SubViaBox(first + 1);
     return;
   }
 

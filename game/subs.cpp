@@ -24,8 +24,12 @@ void Mavo::CHsub_Click(int Index) {
   if (!MatchEnd.empty()) return;
   if (Turn == 1.0f && (Index == 2 || Index == 3)) return;
   if (Turn == 2.0f && (Index == 0 || Index == 1)) return;
-  SubNum = (Index == 0 || Index == 3) ? 12.0f : 13.0f;
-  CHsub(Index).setVisible(false);
+  SubViaBox(Index);
+}
+
+void Mavo::SubViaBox(int box) {
+  SubNum = (box == 0 || box == 3) ? 12.0f : 13.0f;
+  CHsub(box).setVisible(false);
   MakeSub();
   TimSub.setEnabled(true);
 }

@@ -9,9 +9,6 @@
 namespace game::testing {
 namespace {
 
-constexpr int kColSign[8] = {0, 1, 1, 1, 0, -1, -1, -1};
-constexpr int kRowSign[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
-
 struct AIMoveTest : MavoFixture {
   std::vector<int> pressed;
 
@@ -39,9 +36,9 @@ struct AIMoveTest : MavoFixture {
     m->BallRow = static_cast<int16_t>(row);
     m->DiceVal = static_cast<int16_t>(dice);
     for (int d = 0; d < 8; ++d) {
-      m->DistCol[d] = static_cast<int16_t>(kColSign[d] ? dice : 0);
-      m->DistRow[d] = static_cast<int16_t>(kRowSign[d] ? dice : 0);
-      const int tc = col + kColSign[d] * dice, tr = row + kRowSign[d] * dice;
+      m->DistCol[d] = static_cast<int16_t>(DirColSign[d] ? dice : 0);
+      m->DistRow[d] = static_cast<int16_t>(DirRowSign[d] ? dice : 0);
+      const int tc = col + DirColSign[d] * dice, tr = row + DirRowSign[d] * dice;
       const bool goal = (tc == 0 || tc == 17) && (tr == 4 || tr == 5);
       const bool onBoard = tc >= 1 && tc <= 16 && tr >= 1 && tr <= 8;
       m->GoalFlag[d] = static_cast<int16_t>(goal ? 1 : -1);
@@ -177,9 +174,9 @@ void randomScene(AIMoveTest& t, Scenes& s, std::initializer_list<int> goalDirs, 
   for (;;) {
     const int dir = *(goalDirs.begin() + s.pick(0, static_cast<int>(goalDirs.size()) - 1));
     const int dice = s.pick(1, 6);
-    const int row = s.pick(4, 5) - kRowSign[dir] * dice;
+    const int row = s.pick(4, 5) - DirRowSign[dir] * dice;
     if (row < 1 || row > 8) continue;
-    t.roll(goalCol - kColSign[dir] * dice, row, dice);
+    t.roll(goalCol - DirColSign[dir] * dice, row, dice);
     for (int p = 1; p <= 22; ++p) t.place(p, s.pick(1, 16), s.pick(1, 8));
     t.m->Mins = s.pick(0, 90);
     t.m->GoalDiff = static_cast<int16_t>(s.pick(-3, 3));
