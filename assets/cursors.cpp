@@ -94,11 +94,11 @@ QImage football(int size) {
           const double diffuse = std::max(0.0, dx * lx + dy * ly + dz * lz);
           const double shade = 0.42 + 0.62 * diffuse;
           const double hl = std::sqrt(lx * lx + ly * ly + (lz + 1) * (lz + 1));
-          const double spec = std::pow(std::max(0.0, (dx * lx + dy * ly + dz * (lz + 1)) / hl), 30) * 120;
+          const double shine = std::pow(std::max(0.0, (dx * lx + dy * ly + dz * (lz + 1)) / hl), 30) * 120;
           if (onSeam) {
-            r += 20 * shade + spec * 0.3, g += 36 * shade + spec * 0.3, b += 130 * shade + spec * 0.3;
+            r += 20 * shade + shine * 0.3, g += 36 * shade + shine * 0.3, b += 130 * shade + shine * 0.3;
           } else {
-            const double v = 255 * shade + spec;
+            const double v = 255 * shade + shine;
             r += v, g += v, b += std::min(255.0, v + 8);
           }
         }

@@ -139,7 +139,7 @@ QImage ball() {
           // Light falls from the upper left; the lower right and the rim go grey.
           const double diffuse = std::max(0.0, (dx * lx + dy * ly + dz * lz));
           const double hx = lx, hy = ly, hz = lz + 1, hl = std::sqrt(hx * hx + hy * hy + hz * hz);
-          const double spec = std::pow(std::max(0.0, (dx * hx + dy * hy + dz * hz) / hl), 24);
+          const double shine = std::pow(std::max(0.0, (dx * hx + dy * hy + dz * hz) / hl), 24);
           const double y1 = dy * std::cos(tiltX) - dz * std::sin(tiltX);
           const double z1 = dy * std::sin(tiltX) + dz * std::cos(tiltX);
           const double x2 = dx * std::cos(tiltY) + z1 * std::sin(tiltY);
@@ -147,7 +147,7 @@ QImage ball() {
           const double lon = std::atan2(x2, z2) + pi, lat = std::asin(std::clamp(y1, -1.0, 1.0)) + pi / 2;
           const bool white = (int(lon / (pi / 3)) + int(lat / (pi / 4))) % 2 == 0;
           const double base = white ? 255 * (0.30 + 0.75 * diffuse) : 22 + 40 * diffuse;
-          const double v = std::min(255.0, base + 200 * spec);
+          const double v = std::min(255.0, base + 200 * shine);
           r += v, g += v, b += v;
         }
       if (inside == 0) continue;
