@@ -1,7 +1,6 @@
 // Free Brellow: the main window on the Qt desktop, its timers in real time.
 #include <QApplication>
 #include <QFont>
-#include <QStyleFactory>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -11,12 +10,13 @@
 #include "toolkit/random.h"
 #include "view/desktop.h"
 #include "view/services.h"
+#include "view/style.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Free Brellow");
   // One look on every desktop, so the layout's pixels hold everywhere.
-  if (QStyle* fusion = QStyleFactory::create("Fusion")) QApplication::setStyle(fusion);
+  view::useClassicLook();
   // The game's type faces are not on a Debian desktop; these are.
   QFont::insertSubstitution("Georgia", "DejaVu Serif Condensed");
   QFont::insertSubstitution("MS Serif", "DejaVu Serif Condensed");

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "assets/pictures.h"
+#include "view/style.h"
 #include "view/widgets.h"
 
 namespace view {
@@ -265,6 +266,9 @@ void FormWindow::apply(Binding& b) {
     if (b.hasFore) {
       for (auto group : {QPalette::Active, QPalette::Inactive}) pal.setColor(group, foreRole, qColor(b.fore));
     }
+    // The style engraves a disabled caption of a button, check box or option
+    // into its ground; a disabled text box shows its text in that ink alone.
+    if (b.textBox) pal.setColor(QPalette::Disabled, foreRole, engravingOn(pal.color(backRole)).ink);
     w->setPalette(pal);
     if (b.surface) w->setAutoFillBackground(!(c.kind() == Kind::Label && b.transparent));
     if (b.checkBox || b.option) {
@@ -283,8 +287,13 @@ void FormWindow::apply(Binding& b) {
     else
       w->setCursor(cursorOf(b.cursor));
   }
-  if (changed(b.tabStop, c.tabStop()) && !b.surface)
-    w->setFocusPolicy(b.tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  // A locked box is left out of the keyboard's round as well: Qt hands the
+  // focus of a control that hides to the next one in that round, and a
+  // box the player cannot edit should not take it so.
+  const bool newTabStop = changed(b.tabStop, c.tabStop());
+  const bool newLocked = changed(b.locked, c.locked());
+  if ((newTabStop || newLocked) && !b.surface)
+    w->setFocusPolicy(b.tabStop && !(b.textBox && b.locked) ? Qt::StrongFocus : Qt::ClickFocus);
 
   const bool newText = changed(b.text, c.text());
   const bool newAlign = changed(b.align, c.alignment());
@@ -314,7 +323,7 @@ void FormWindow::apply(Binding& b) {
     }
     if (newAlign) t.setAlignment(qtAlign(b.align) | Qt::AlignTop);
     if (newBorder) t.setBorder(b.border);
-    if (changed(b.locked, c.locked())) t.setReadOnly(b.locked);
+    if (newLocked) t.setReadOnly(b.locked);
     if (changed(b.maxLength, c.maxLength())) t.setMaxLength(b.maxLength > 0 ? b.maxLength : 32767);
   } else if (b.button) {
     Button& btn = *b.button;

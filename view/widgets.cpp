@@ -5,11 +5,13 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
 #include "assets/pictures.h"
 #include "view/formwindow.h"
+#include "view/style.h"
 
 namespace view {
 
@@ -82,12 +84,7 @@ void Surface::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     inset = 1;
   } else if (border == toolkit::Border::Sunken) {
-    QStyleOptionFrame frame;
-    frame.initFrom(this);
-    frame.frameShape = QFrame::Panel;
-    frame.state |= QStyle::State_Sunken;
-    frame.lineWidth = 2;
-    style()->drawPrimitive(QStyle::PE_Frame, &frame, &p, this);
+    drawSunkenEdge(p, rect());
     inset = 2;
   }
   const QRect inner = rect().adjusted(inset, inset, -inset, -inset);
@@ -97,8 +94,8 @@ void Surface::paintEvent(QPaintEvent*) {
     if (!pm.isNull()) p.drawPixmap(inner.topLeft(), pm);
   }
   if (!text.isEmpty()) {
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    p.drawText(inner, int(align | Qt::AlignTop) | (wrap ? Qt::TextWordWrap : 0), text);
+    style()->drawItemText(&p, inner, int(align | Qt::AlignTop) | (wrap ? Qt::TextWordWrap : 0), palette(),
+                          isEnabled(), text, QPalette::WindowText);
   }
 }
 
@@ -134,18 +131,77 @@ TextBox::TextBox(toolkit::Control& c, FormWindow& win, QWidget* parent)
 
 void TextBox::setBorder(toolkit::Border b) {
   border_ = b;
-  setFrame(b == toolkit::Border::Sunken);
-  const int m = b == toolkit::Border::Flat ? 1 : 0;
-  setTextMargins(m, m, m, m);
+  // The edge is painted over the text, so that a line that does not fit
+  // loses its foot under the edge as on the desktop, not a row above it.
+  setFrame(false);
+  // Qt keeps a pixel above the text and two beside it; the desktop's box
+  // starts its text right inside the edge.
+  const int edge = b == toolkit::Border::Sunken ? 2 : b == toolkit::Border::Flat ? 1 : 0;
+  setTextMargins(edge - 1, edge - 1, edge - 1, edge - 1);
   update();
 }
 
 void TextBox::paintEvent(QPaintEvent* e) {
+  if (isReadOnly()) {
+    paintLocked();
+    return;
+  }
   QLineEdit::paintEvent(e);
-  if (border_ != toolkit::Border::Flat) return;
   QPainter p(this);
-  p.setPen(Qt::black);
-  p.drawRect(rect().adjusted(0, 0, -1, -1));
+  paintEdge(p);
+}
+
+void TextBox::paintLocked() {
+  QPainter p(this);
+  const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+  p.fillRect(rect(), palette().brush(group, QPalette::Base));
+  const QString& t = text();
+  if (!t.isEmpty()) {
+    if (t != shownText_ || font() != shownFont_) {
+      shownText_ = t;
+      shownFont_ = font();
+      shown_.setText(t);
+      shown_.setTextFormat(Qt::PlainText);
+      shown_.prepare(QTransform(), font());
+    }
+    // Where Qt's own line would put it, two pixels in from the margins and
+    // one down; a text too wide for that may use the whole inside of the
+    // edge. One too wide for that too starts at the left, but lets the
+    // blank that leads a number slide under the edge, so " 10" shows both
+    // digits.
+    QRect line = rect().marginsRemoved(textMargins()).adjusted(2, 1, -2, 0);
+    int used = qRound(shown_.size().width()) + 1;
+    if (used > line.width()) {
+      const int edge = textMargins().left() + 1;
+      line = QRect(edge, line.y(), width() - 2 * edge, line.height());
+      --used;
+    }
+    int x = line.x();
+    if (used <= line.width()) {
+      if (alignment() & Qt::AlignRight) x = line.x() + line.width() - used;
+      if (alignment() & Qt::AlignHCenter) x = line.x() + (line.width() - used) / 2;
+    } else {
+      qsizetype blanks = 0;
+      while (blanks < t.size() && t.at(blanks) == u' ') ++blanks;
+      const int lead = fontMetrics().horizontalAdvance(t.left(blanks));
+      x -= std::min(lead, used - line.width());
+    }
+    p.setClipRect(rect().marginsRemoved(textMargins()));
+    p.setFont(font());
+    p.setPen(palette().color(group, QPalette::Text));
+    p.drawStaticText(x, line.y(), shown_);
+    p.setClipping(false);
+  }
+  paintEdge(p);
+}
+
+void TextBox::paintEdge(QPainter& p) {
+  if (border_ == toolkit::Border::Sunken) {
+    drawSunkenEdge(p, rect());
+  } else if (border_ == toolkit::Border::Flat) {
+    p.setPen(Qt::black);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
 }
 
 void TextBox::mousePressEvent(QMouseEvent* e) {
@@ -166,8 +222,18 @@ void TextBox::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void TextBox::focusInEvent(QFocusEvent* e) {
-  QLineEdit::focusInEvent(e);
-  win_.userFocus(c_, e->reason());
+  // Qt selects the whole text of a box reached by the keyboard, and also
+  // of one that inherits the focus from a control that was just hidden;
+  // a box the user cannot edit keeps its text unselected.
+  const Qt::FocusReason r = e->reason();
+  if (isReadOnly() &&
+      (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason)) {
+    QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&plain);
+  } else {
+    QLineEdit::focusInEvent(e);
+  }
+  win_.userFocus(c_, r);
 }
 
 // --- Button -----------------------------------------------------------------
@@ -179,17 +245,33 @@ Button::Button(toolkit::Control& c, FormWindow& win, QWidget* parent)
   connect(this, &QAbstractButton::clicked, this, [this] { win_.act([&] { c_.click(); }); });
 }
 
-void Button::paintEvent(QPaintEvent* e) {
-  QPushButton::paintEvent(e);
-  if (!picture) return;
-  const QPixmap& pm = pixmapOf(picture);
-  if (pm.isNull()) return;
-  // Centred and unscaled; a picture larger than the button loses its edges
-  // under the rim.
-  QPainter p(this);
-  const int rim = 2;
-  p.setClipRect(rect().adjusted(rim, rim, -rim, -rim));
-  p.drawPixmap((width() - pm.width()) / 2, (height() - pm.height()) / 2, pm);
+void Button::paintEvent(QPaintEvent*) {
+  QStylePainter p(this);
+  QStyleOptionButton opt;
+  initStyleOption(&opt);
+  p.drawControl(QStyle::CE_PushButtonBevel, opt);
+  const bool down = opt.state & (QStyle::State_Sunken | QStyle::State_On);
+  if (const QPixmap& pm = pixmapOf(picture); picture && !pm.isNull()) {
+    // Centred and unscaled, and pressed in with the face; a picture larger
+    // than the button loses its edges under the bevel.
+    const int rim = 2, shift = down ? 1 : 0;
+    p.save();
+    p.setClipRect(rect().adjusted(rim, rim, -rim, -rim));
+    p.drawPixmap((width() - pm.width()) / 2 + shift, (height() - pm.height()) / 2 + shift, pm);
+    p.restore();
+  }
+  if (!opt.text.isEmpty()) {
+    QStyleOptionButton label = opt;
+    label.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+    p.drawControl(QStyle::CE_PushButtonLabel, label);
+  }
+  // Over the picture, where the player sees it.
+  if (opt.state & QStyle::State_HasFocus) {
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(opt);
+    focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &opt, this);
+    p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  }
 }
 
 void Button::mousePressEvent(QMouseEvent* e) {

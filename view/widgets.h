@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStaticText>
 #include <QWidget>
 
 #include "toolkit/control.h"
@@ -58,8 +59,16 @@ class TextBox : public QLineEdit {
  private:
   toolkit::Control& c_;
   FormWindow& win_;
+  void paintLocked();
+  void paintEdge(QPainter& p);
+
   toolkit::Border border_ = toolkit::Border::Sunken;
   bool pressed_ = false;
+  // A locked box shows its text without Qt's line editing: laid out once
+  // per text, not shaped again on every repaint of a moving token.
+  QStaticText shown_;
+  QString shownText_;
+  QFont shownFont_;
 };
 
 // Command button, and a check box drawn as a push button.

@@ -6,9 +6,11 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStaticText>
 #include <QTest>
 #include <memory>
 #include <stdexcept>
@@ -233,6 +235,88 @@ TEST_F(BinderTest, TypedCharactersPassThePreviewThenTheFocusedBox) {
   // Keypad digits with Num Lock on come as their digit.
   QTest::keyClick(win->windowHandle(), Qt::Key_8, Qt::KeypadModifier);
   EXPECT_EQ(takeLog(), std::vector<std::string>{"key 8"});
+}
+
+TEST_F(BinderTest, LockedBoxesNeitherTakeTheFocusOnTheirOwnNorShowASelection) {
+  auto* fixed = widget<QLineEdit>(locked);
+  // Qt hands the focus of a control that hides to the next one in the Tab
+  // round, which comes right after the editable box.
+  focusOn(edit);
+  edit.setVisible(false);
+  win->sync();
+  EXPECT_FALSE(fixed->hasFocus());
+  EXPECT_FALSE(fixed->hasSelectedText());
+  edit.setVisible(true);
+  win->sync();
+  QTest::mouseClick(widget(edit), Qt::LeftButton);
+  ASSERT_TRUE(widget(edit)->hasFocus());
+  QTest::keyClick(win->windowHandle(), Qt::Key_Tab);
+  EXPECT_FALSE(fixed->hasFocus());
+
+  // Clicked, it takes the focus, and a new text or a second showing leaves
+  // it unselected.
+  QTest::mouseClick(fixed, Qt::LeftButton);
+  ASSERT_TRUE(fixed->hasFocus());
+  locked.setText("warning");
+  locked.setVisible(false);
+  win->sync();
+  locked.setVisible(true);
+  locked.setFocus();
+  win->sync();
+  EXPECT_EQ(fixed->text(), "warning");
+  EXPECT_FALSE(fixed->hasSelectedText());
+}
+
+// Captions of the game's narrow locked boxes: every column of ink that the
+// text has when drawn freely shows inside the box's edge.
+TEST(LockedBox, NarrowCaptionsShowWhole) {
+  struct Case {
+    const char* text;
+    float width, height, size;
+    toolkit::Align align;
+  } cases[] = {
+      {" 10", 615, 525, 20.25f, toolkit::Align::Left},  // a shirt number's leading blank
+      {"<IQ", 465, 240, 9.75f, toolkit::Align::Left},
+      {"<AI spd", 825, 240, 9.75f, toolkit::Align::Center},
+  };
+  auto inkColumns = [](const QImage& img, QRect area) {
+    const QColor ground = img.pixelColor(area.topLeft());
+    int n = 0;
+    for (int x = area.left(); x <= area.right(); ++x)
+      for (int y = area.top(); y <= area.bottom(); ++y)
+        if (img.pixelColor(x, y) != ground) {
+          ++n;
+          break;
+        }
+    return n;
+  };
+  for (const Case& k : cases) {
+    toolkit::TestPlatform platform;
+    toolkit::Form form{platform, "Narrow"};
+    form.width = 3000;
+    form.height = 1500;
+    form.font = {"Georgia", 9.75f, true};
+    Control& box = form.add(Kind::TextBox, "box", -1, nullptr);
+    box.move(0, 0, k.width, k.height);
+    box.setFont({"Georgia", k.size, true});
+    box.setAlignment(k.align);
+    box.setLocked(true);
+    box.setText(k.text);
+    view::FormWindow win(form);
+    win.present();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
+    QWidget* w = win.widgetOf(box);
+    const QImage shown = w->grab().toImage();
+
+    QImage free(400, 100, QImage::Format_RGB32);
+    free.fill(Qt::white);
+    QPainter p(&free);
+    p.setFont(w->font());
+    p.setPen(Qt::black);
+    p.drawStaticText(10, 10, QStaticText(k.text));
+    p.end();
+    EXPECT_EQ(inkColumns(shown, w->rect().adjusted(2, 2, -2, -2)), inkColumns(free, free.rect())) << k.text;
+  }
 }
 
 TEST_F(BinderTest, ScrollBarMovesComeBackOnceAndProgramWritesDoNotEcho) {

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFont>
 
+#include "view/style.h"
+
 namespace {
 
 class QtApp : public ::testing::Environment {
@@ -15,7 +17,7 @@ class QtApp : public ::testing::Environment {
     // Kept to the end of the process: the view caches pixmaps and cursors
     // in statics that must not outlive it.
     app_ = new QApplication(argc_, argv_);
-    QApplication::setStyle("Fusion");
+    view::useClassicLook();
   }
 
  private:
