@@ -223,8 +223,8 @@ class Mavo : public MavoLayout, public MatchState {
   void Banner_Click(int Index);
   void Command1_Click();
   void TimBan_Timer();
-  void BlurbStep();      // the blurb block of the once-a-second tick
-  void BlurbCount();     // its counter, later in the same tick
+  void BlurbStep();   // the blurb block of the once-a-second tick
+  void BlurbCount();  // its counter, later in the same tick
 
  private:
   void wireHandlers();

@@ -211,7 +211,7 @@ class Control {
   int z_ = 0;
 
   bool dirty_ = true;
-  bool inClick_ = false;   // a handler that writes its own value must not re-enter
+  bool inClick_ = false;  // a handler that writes its own value must not re-enter
   bool inChange_ = false;
 };
 

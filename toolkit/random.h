@@ -2,8 +2,8 @@
 // until the first seeding, and seeding restarts the sequence.
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <initializer_list>
 

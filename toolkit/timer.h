@@ -38,8 +38,8 @@ class Timer {
   std::string name_;
   int interval_;
   bool enabled_ = false;
-  int64_t due_ = 0;     // virtual ms of the next tick
-  uint64_t order_ = 0;  // creation order settles ties
+  int64_t due_ = 0;       // virtual ms of the next tick
+  uint64_t order_ = 0;    // creation order settles ties
   bool retired_ = false;  // its form was unloaded: it never ticks again
 };
 

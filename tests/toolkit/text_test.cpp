@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "toolkit/text.h"
+
+#include <gtest/gtest.h>
 
 using namespace toolkit;
 
@@ -33,9 +33,8 @@ TEST(TextTest, ValReadsTheLeadingNumber) {
     const char* s;
     double v;
   } cases[] = {
-      {"", 0},          {"abc", 0},     {" 12", 12},    {"12abc", 12}, {"-3.5x", -3.5},
-      {"  .5", 0.5},    {"1e3", 1000},  {"1e", 1},      {"+7", 7},     {"-", 0},
-      {"9e999", 0},     {"6 ", 6},      {"\xE2\x82\xAC", 0},
+      {"", 0},   {"abc", 0}, {" 12", 12}, {"12abc", 12}, {"-3.5x", -3.5}, {"  .5", 0.5},       {"1e3", 1000},
+      {"1e", 1}, {"+7", 7},  {"-", 0},    {"9e999", 0},  {"6 ", 6},       {"\xE2\x82\xAC", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(Val(c.s), c.v) << '"' << c.s << '"';
 }
