@@ -5,8 +5,10 @@
 namespace promo {
 
 void OpenPage(toolkit::Platform& platform, const std::string& address) {
-  if (!platform.starter().start(BrowserProgram, {address}))
-    platform.msgBox().show(BrowserErrorText, BrowserErrorTitle, toolkit::MsgCritical);
+  auto fail = [&platform] {
+    if (!platform.ended()) platform.msgBox().show(BrowserErrorText, BrowserErrorTitle, toolkit::MsgCritical);
+  };
+  if (!platform.starter().start(BrowserProgram, {address}, fail)) fail();
 }
 
 }  // namespace promo

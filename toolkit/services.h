@@ -2,6 +2,7 @@
 // ones, tests get the recording doubles below.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,11 @@ class ProgramStart {
   virtual ~ProgramStart() = default;
   // Starts a program in a normal window with the focus, without waiting.
   // The arguments reach it as they stand, never through a shell. Returns
-  // false when it could not be started.
-  virtual bool start(const std::string& program, const std::vector<std::string>& args) = 0;
+  // false when it could not be started. A launcher can start and then find
+  // it has nothing to launch (no browser): failedLater then runs, later, on
+  // the user-interface thread.
+  virtual bool start(const std::string& program, const std::vector<std::string>& args,
+                     std::function<void()> failedLater = {}) = 0;
 };
 
 struct RecordingMessageBox : MessageBox {
@@ -41,11 +45,13 @@ struct RecordingProgramStart : ProgramStart {
   struct Started {
     std::string program;
     std::vector<std::string> args;
+    std::function<void()> failedLater;
   };
   std::vector<Started> started;
   bool succeed = true;
-  bool start(const std::string& program, const std::vector<std::string>& args) override {
-    started.push_back({program, args});
+  bool start(const std::string& program, const std::vector<std::string>& args,
+             std::function<void()> failedLater) override {
+    started.push_back({program, args, std::move(failedLater)});
     return succeed;
   }
 };

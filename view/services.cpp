@@ -41,11 +41,26 @@ void QtMessageBox::show(const std::string& text, const std::string& title, int s
   box->exec();
 }
 
-bool QtProgramStart::start(const std::string& program, const std::vector<std::string>& args) {
+bool QtProgramStart::start(const std::string& program, const std::vector<std::string>& args,
+                           std::function<void()> failedLater) {
   if (program.empty()) return false;
   QStringList list;
   for (const auto& a : args) list << QString::fromStdString(a);
-  return QProcess::startDetached(QString::fromStdString(program), list);
+  // Not detached: the launcher's exit code is the only word that it found
+  // no browser. The process object is never deleted while it runs, so
+  // leaving the game does not end what it started.
+  auto* p = new QProcess;
+  p->setProcessChannelMode(QProcess::ForwardedChannels);
+  p->start(QString::fromStdString(program), list);
+  if (!p->waitForStarted(3000)) {
+    delete p;
+    return false;
+  }
+  QObject::connect(p, &QProcess::finished, p, [p, failedLater](int code, QProcess::ExitStatus status) {
+    p->deleteLater();
+    if ((code != 0 || status != QProcess::NormalExit) && failedLater) failedLater();
+  });
+  return true;
 }
 
 }  // namespace view

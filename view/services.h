@@ -20,7 +20,8 @@ class QtMessageBox : public toolkit::MessageBox {
 class QtProgramStart : public toolkit::ProgramStart {
  public:
   // Started directly, never through a shell, and not waited for.
-  bool start(const std::string& program, const std::vector<std::string>& args) override;
+  bool start(const std::string& program, const std::vector<std::string>& args,
+             std::function<void()> failedLater) override;
 };
 
 }  // namespace view

@@ -105,6 +105,21 @@ TEST_F(ZelvaneTest, LinksOpenTheirPagesOrShowTheErrorBox) {
   EXPECT_EQ(platform.msgBoxes.shown[0].style, 16);
 }
 
+TEST_F(ZelvaneTest, ALauncherThatFindsNoBrowserLaterStillShowsTheErrorBox) {
+  platform.starts.succeed = true;
+  z.Command1.mouseClick();
+  ASSERT_EQ(platform.starts.started.size(), 1u);
+  EXPECT_TRUE(platform.msgBoxes.shown.empty());
+  ASSERT_TRUE(platform.starts.started[0].failedLater);
+  platform.starts.started[0].failedLater();
+  ASSERT_EQ(platform.msgBoxes.shown.size(), 1u);
+  EXPECT_EQ(platform.msgBoxes.shown[0].title, "Cannot find Browser:");
+  // Word that comes after the program has ended is dropped.
+  platform.endProgram();
+  platform.starts.started[0].failedLater();
+  EXPECT_EQ(platform.msgBoxes.shown.size(), 1u);
+}
+
 TEST_F(ZelvaneTest, ExitEndsTheProgramAndNoSwapFollows) {
   platform.random.script(0.1);
   z.activate();
