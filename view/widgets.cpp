@@ -238,11 +238,34 @@ void TextBox::focusInEvent(QFocusEvent* e) {
 
 // --- Button -----------------------------------------------------------------
 
-Button::Button(toolkit::Control& c, FormWindow& win, QWidget* parent)
-    : QPushButton(parent), c_(c), win_(win) {
-  setAttribute(Qt::WA_NoMousePropagation);
+template <class Base>
+ModelButton<Base>::ModelButton(toolkit::Control& c, FormWindow& win, QWidget* parent)
+    : Base(parent), c_(c), win_(win) {
+  this->setAttribute(Qt::WA_NoMousePropagation);
+  QObject::connect(this, &QAbstractButton::clicked, this, [this] { win_.act([&] { c_.click(); }); });
+}
+
+template <class Base>
+void ModelButton<Base>::mousePressEvent(QMouseEvent* e) {
+  if (leftButton(e)) {
+    win_.act([&] { c_.mouseDown(); });
+    if (!stillTakesInput(this)) return;
+  }
+  Base::mousePressEvent(e);
+}
+
+template <class Base>
+void ModelButton<Base>::focusInEvent(QFocusEvent* e) {
+  Base::focusInEvent(e);
+  win_.userFocus(c_, e->reason());
+}
+
+template class ModelButton<QPushButton>;
+template class ModelButton<QCheckBox>;
+template class ModelButton<QRadioButton>;
+
+Button::Button(toolkit::Control& c, FormWindow& win, QWidget* parent) : ModelButton(c, win, parent) {
   setAutoDefault(false);
-  connect(this, &QAbstractButton::clicked, this, [this] { win_.act([&] { c_.click(); }); });
 }
 
 void Button::paintEvent(QPaintEvent*) {
@@ -274,26 +297,7 @@ void Button::paintEvent(QPaintEvent*) {
   }
 }
 
-void Button::mousePressEvent(QMouseEvent* e) {
-  if (leftButton(e)) {
-    win_.act([&] { c_.mouseDown(); });
-    if (!stillTakesInput(this)) return;
-  }
-  QPushButton::mousePressEvent(e);
-}
-
-void Button::focusInEvent(QFocusEvent* e) {
-  QPushButton::focusInEvent(e);
-  win_.userFocus(c_, e->reason());
-}
-
 // --- CheckBox and OptionButton ------------------------------------------------
-
-CheckBox::CheckBox(toolkit::Control& c, FormWindow& win, QWidget* parent)
-    : QCheckBox(parent), c_(c), win_(win) {
-  setAttribute(Qt::WA_NoMousePropagation);
-  connect(this, &QAbstractButton::clicked, this, [this] { win_.act([&] { c_.click(); }); });
-}
 
 void CheckBox::paintEvent(QPaintEvent*) {
   QStyleOptionButton opt;
@@ -301,45 +305,17 @@ void CheckBox::paintEvent(QPaintEvent*) {
   paintToggle(this, opt, false, boxRight);
 }
 
-void CheckBox::mousePressEvent(QMouseEvent* e) {
-  if (leftButton(e)) {
-    win_.act([&] { c_.mouseDown(); });
-    if (!stillTakesInput(this)) return;
-  }
-  QCheckBox::mousePressEvent(e);
-}
-
-void CheckBox::focusInEvent(QFocusEvent* e) {
-  QCheckBox::focusInEvent(e);
-  win_.userFocus(c_, e->reason());
-}
-
 OptionButton::OptionButton(toolkit::Control& c, FormWindow& win, QWidget* parent)
-    : QRadioButton(parent), c_(c), win_(win) {
-  setAttribute(Qt::WA_NoMousePropagation);
+    : ModelButton(c, win, parent) {
   // The model keeps one option per container; Qt's own grouping would
   // refuse to clear a checked option when the model says so.
   setAutoExclusive(false);
-  connect(this, &QAbstractButton::clicked, this, [this] { win_.act([&] { c_.click(); }); });
 }
 
 void OptionButton::paintEvent(QPaintEvent*) {
   QStyleOptionButton opt;
   initStyleOption(&opt);
   paintToggle(this, opt, true, boxRight);
-}
-
-void OptionButton::mousePressEvent(QMouseEvent* e) {
-  if (leftButton(e)) {
-    win_.act([&] { c_.mouseDown(); });
-    if (!stillTakesInput(this)) return;
-  }
-  QRadioButton::mousePressEvent(e);
-}
-
-void OptionButton::focusInEvent(QFocusEvent* e) {
-  QRadioButton::focusInEvent(e);
-  win_.userFocus(c_, e->reason());
 }
 
 // --- ScrollBar ----------------------------------------------------------------

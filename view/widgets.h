@@ -71,55 +71,51 @@ class TextBox : public QLineEdit {
   QFont shownFont_;
 };
 
+// What every kind of button shares: the press reaches the model as a
+// mouse-down first (whose handler may hide or disable the button), the
+// click follows, and Qt never toggles a box by itself.
+template <class Base>
+class ModelButton : public Base {
+ public:
+  ModelButton(toolkit::Control& c, FormWindow& win, QWidget* parent);
+
+ protected:
+  void nextCheckState() override {}
+  void mousePressEvent(QMouseEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+
+  toolkit::Control& c_;
+  FormWindow& win_;
+};
+
 // Command button, and a check box drawn as a push button.
-class Button : public QPushButton {
+class Button : public ModelButton<QPushButton> {
  public:
   Button(toolkit::Control& c, FormWindow& win, QWidget* parent);
   int picture = 0;
 
  protected:
-  void nextCheckState() override {}
   void paintEvent(QPaintEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void focusInEvent(QFocusEvent* e) override;
-
- private:
-  toolkit::Control& c_;
-  FormWindow& win_;
 };
 
-class CheckBox : public QCheckBox {
+class CheckBox : public ModelButton<QCheckBox> {
  public:
-  CheckBox(toolkit::Control& c, FormWindow& win, QWidget* parent);
+  using ModelButton::ModelButton;
   bool boxRight = false;
 
  protected:
-  void nextCheckState() override {}
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
   void paintEvent(QPaintEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void focusInEvent(QFocusEvent* e) override;
-
- private:
-  toolkit::Control& c_;
-  FormWindow& win_;
 };
 
-class OptionButton : public QRadioButton {
+class OptionButton : public ModelButton<QRadioButton> {
  public:
   OptionButton(toolkit::Control& c, FormWindow& win, QWidget* parent);
   bool boxRight = false;
 
  protected:
-  void nextCheckState() override {}
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
   void paintEvent(QPaintEvent* e) override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void focusInEvent(QFocusEvent* e) override;
-
- private:
-  toolkit::Control& c_;
-  FormWindow& win_;
 };
 
 class ScrollBar : public QScrollBar {
