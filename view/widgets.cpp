@@ -185,6 +185,9 @@ void TextBox::paintLocked() {
       while (blanks < t.size() && t.at(blanks) == u' ') ++blanks;
       const int lead = fontMetrics().horizontalAdvance(t.left(blanks));
       x -= std::min(lead, used - line.width());
+      // A centred text with no blank to spare (a two-digit score) loses a
+      // little at both sides rather than all at the right.
+      if (blanks == 0 && (alignment() & Qt::AlignHCenter)) x = line.x() + (line.width() - used) / 2;
     }
     p.setClipRect(rect().marginsRemoved(textMargins()));
     p.setFont(font());
