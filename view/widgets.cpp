@@ -189,10 +189,16 @@ void TextBox::paintLocked() {
       // little at both sides rather than all at the right.
       if (blanks == 0 && (alignment() & Qt::AlignHCenter)) x = line.x() + (line.width() - used) / 2;
     }
-    p.setClipRect(rect().marginsRemoved(textMargins()));
+    // In a box lower than the font's line, the line rises so its
+    // descenders show, as long as the capitals keep their tops.
+    const QRect inside = rect().marginsRemoved(textMargins());
+    const QFontMetrics fm(font());
+    const int y = std::max(std::min(line.y(), inside.bottom() + 1 - fm.height()),
+                           inside.top() - (fm.ascent() - fm.capHeight()));
+    p.setClipRect(inside);
     p.setFont(font());
     p.setPen(palette().color(group, QPalette::Text));
-    p.drawStaticText(x, line.y(), shown_);
+    p.drawStaticText(x, y, shown_);
     p.setClipping(false);
   }
   paintEdge(p);
