@@ -10,10 +10,16 @@ std::string label(const std::string& name, int index) {
 }
 }  // namespace
 
-Control& ControlArray::operator()(int i) const {
-  auto it = items_.find(i);
-  if (it == items_.end()) throw std::out_of_range("no control of this group has index " + std::to_string(i));
-  return *it->second;
+void ControlArray::add(int i, Control* c) {
+  items_[i] = c;
+  const int first = items_.begin()->first, last = items_.rbegin()->first;
+  flat_.assign(static_cast<size_t>(last - first + 1), nullptr);
+  first_ = first;
+  for (const auto& [k, member] : items_) flat_[static_cast<size_t>(k - first)] = member;
+}
+
+void ControlArray::missing(int i) {
+  throw std::out_of_range("no control of this group has index " + std::to_string(i));
 }
 
 Form::Form(Platform& platform, std::string name) : platform_(platform), name_(std::move(name)) {}

@@ -18,16 +18,25 @@ namespace toolkit {
 
 class Platform;
 
-// An indexed group of controls sharing one name: `CDdest(3)`.
+// An indexed group of controls sharing one name: `CDdest(3)`. The game
+// looks members up on every tick, so they are held by index in a flat
+// table; the ordered map is for walking the group.
 class ControlArray {
  public:
-  Control& operator()(int i) const;
+  Control& operator()(int i) const {
+    const size_t k = static_cast<size_t>(i) - static_cast<size_t>(first_);
+    if (k < flat_.size() && flat_[k]) return *flat_[k];
+    missing(i);
+  }
   bool has(int i) const { return items_.count(i) != 0; }
   const std::map<int, Control*>& items() const { return items_; }
-  void add(int i, Control* c) { items_[i] = c; }
+  void add(int i, Control* c);
 
  private:
+  [[noreturn]] static void missing(int i);
   std::map<int, Control*> items_;
+  std::vector<Control*> flat_;  // flat_[i - first_]; null where the group has a gap
+  int first_ = 0;
 };
 
 class Form {
