@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "game/mavo.h"
 #include "toolkit/text.h"
 
@@ -46,21 +44,10 @@ void Mavo::ScoreAIMoves() {
     w.TargetRow[d] = BallRow + DirRowSign[d] * DistRow[d];
     const double tc = w.TargetCol[d], tr = w.TargetRow[d];
 
-    // The receiver as the kick itself will find him: the nearest player,
-    // the lowest number among equals, and a tie across the sides is a 50/50.
-    double nearest = 0;
-    for (int p = 1; p <= 22; ++p) {
-      const double dc = tc - PlayerCol[p];
-      const double dr = tr - PlayerRow[p];
-      const double dist = std::sqrt(dc * dc + dr * dr);
-      if (p == 1 || dist < nearest) {
-        nearest = dist;
-        w.NearPlayer[d] = static_cast<int16_t>(p);
-        w.Contested[d] = 0;
-      } else if (dist == nearest && (p <= 11) != (w.NearPlayer[d] <= 11)) {
-        w.Contested[d] = 1;
-      }
-    }
+    // The receiver as the kick itself will find him.
+    const Reach reach = NearestTo(tc, tr);
+    w.NearPlayer[d] = static_cast<int16_t>(reach.nearest);
+    w.Contested[d] = reach.contested() ? 1 : 0;
     w.NearSide[d] = w.NearPlayer[d] <= 11 ? -1.0 : 1.0;
     if (w.Contested[d] == 1) w.NearSide[d] = 0;
     const Outcome outcome = w.Contested[d] == 1 ? Outcome::FiftyFifty

@@ -4,26 +4,30 @@
 
 namespace game {
 
-// One expression for every distance of the press: the whole-team search and
-// each side's own search must agree to the last bit, or an exact tie between
-// the sides would slip past the contest.
-double Mavo::DistToDest(int i) const {
-  const double dc = DestCol - PlayerCol[i];
-  const double dr = DestRow - PlayerRow[i];
-  return std::sqrt(dc * dc + dr * dr);
-}
-
-int Mavo::NearestOf(int first, int last, double& dist) const {
-  int nearest = 0;
-  dist = 20.0;
-  for (int i = first; i <= last; i++) {
-    const double d = DistToDest(i);
-    if (d < dist) {
-      nearest = i;
-      dist = d;
+Mavo::Reach Mavo::NearestTo(double col, double row) const {
+  Reach r;
+  auto search = [&](int first, int& best, double& dist) {
+    for (int i = first; i < first + 11; i++) {
+      const double dc = col - PlayerCol[i];
+      const double dr = row - PlayerRow[i];
+      const double d = std::sqrt(dc * dc + dr * dr);
+      if (d < dist) {
+        best = i;
+        dist = d;
+      }
     }
+  };
+  search(1, r.nearest1, r.dist1);
+  search(12, r.nearest2, r.dist2);
+  // Side 1 has the lower numbers, so it keeps a tie with side 2.
+  if (r.dist1 <= r.dist2) {
+    r.nearest = r.nearest1;
+    r.dist = r.dist1;
+  } else {
+    r.nearest = r.nearest2;
+    r.dist = r.dist2;
   }
-  return nearest;
+  return r;
 }
 
 void Mavo::CDdest_Click(int Index) {
@@ -49,12 +53,10 @@ void Mavo::CDdest_Click(int Index) {
   DestCol = static_cast<int16_t>(BallCol + DirColSign[KickDir] * DistCol[KickDir]);
   DestRow = static_cast<int16_t>(BallRow + DirRowSign[KickDir] * DistRow[KickDir]);
 
-  Receiver = static_cast<int16_t>(NearestOf(1, 22, NearDist));
-
-  double near1 = 0, near2 = 0;
-  const int best1 = NearestOf(1, 11, near1);
-  const int best2 = NearestOf(12, 22, near2);
-  if (near1 == near2) {
+  const Reach reach = NearestTo(DestCol, DestRow);
+  Receiver = static_cast<int16_t>(reach.nearest);
+  NearDist = reach.dist;
+  if (reach.contested()) {
     int die1 = 0, die2 = 0;
     do {
       die1 = throwDie();
@@ -63,10 +65,10 @@ void Mavo::CDdest_Click(int Index) {
     CDcontest(1).setPicture(Di(die1).picture());
     CDcontest(2).setPicture(Di(die2).picture());
     if (die1 > die2) {
-      Receiver = static_cast<int16_t>(best1);
+      Receiver = static_cast<int16_t>(reach.nearest1);
       ContestWin = 11;
     } else {
-      Receiver = static_cast<int16_t>(best2);
+      Receiver = static_cast<int16_t>(reach.nearest2);
       ContestWin = 22;
     }
   }

@@ -113,11 +113,17 @@ class Mavo : public MavoLayout, public MatchState {
 
   // --- kick resolution (game/kick.cpp) ----------------------------------
   void CDdest_Click(int Index);
-  // Straight-line distance in squares from player i to the kick's target.
-  double DistToDest(int i) const;
-  // The strictly nearest of players first..last (lowest index on a tie), 0
-  // when none is nearer than 20; dist gets his distance.
-  int NearestOf(int first, int last, double& dist) const;
+  // Who gets a ball played to a square: the strictly nearest player, found
+  // from 20 squares in (the lowest index on a tie, 0 when nobody is nearer
+  // than 20), and each side's own nearest. The kick asks this, and so does
+  // the computer when it foresees a kick: the two can never disagree.
+  struct Reach {
+    int nearest = 0, nearest1 = 0, nearest2 = 0;
+    double dist = 20.0, dist1 = 20.0, dist2 = 20.0;
+    // A 50/50 ball: the two sides' nearest players are exactly as near.
+    bool contested() const { return dist1 == dist2; }
+  };
+  Reach NearestTo(double col, double row) const;
 
   // --- ball at the feet and in flight (game/ball.cpp) -------------------
   void TimB_Timer();
