@@ -223,7 +223,7 @@ class Mavo : public MavoLayout, public MatchState {
   void CDhelp_Click();
   void CDend_Click();
 
-  // --- web links, banners and blurb (promo/links.cpp, promo/banners.cpp) -
+  // --- web links (game/links.cpp), banners and blurb (game/banners.cpp) --
   void Brellow();
   void Webbit();
   void Banner_Click(int Index);

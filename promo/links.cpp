@@ -1,7 +1,5 @@
 #include "promo/links.h"
 
-#include "game/mavo.h"
-
 namespace promo {
 
 void OpenPage(toolkit::Platform& platform, const std::string& address) {
@@ -12,18 +10,3 @@ void OpenPage(toolkit::Platform& platform, const std::string& address) {
 }
 
 }  // namespace promo
-
-namespace game {
-
-void Mavo::Brellow() { promo::OpenPage(platform(), std::string(promo::SiteAddress) + promo::GamePage); }
-
-void Mavo::Webbit() { promo::OpenPage(platform(), std::string(promo::SiteAddress) + promo::HomePage); }
-
-void Mavo::Banner_Click(int Index) {
-  if (Index == 0) Brellow();
-  if (Index == 1) Webbit();
-}
-
-void Mavo::Command1_Click() { Webbit(); }
-
-}  // namespace game

@@ -4,6 +4,11 @@
 
 namespace toolkit {
 
+Platform::Platform(Random& random, MessageBox& msgBox, ProgramStart& starter)
+    : random_(random), msgBox_(msgBox), starter_(starter) {}
+
+Platform::~Platform() = default;
+
 void Platform::endProgram() {
   if (ended_) return;
   ended_ = true;

@@ -17,9 +17,9 @@ class Form;
 
 class Platform {
  public:
-  Platform(Random& random, MessageBox& msgBox, ProgramStart& starter)
-      : random_(random), msgBox_(msgBox), starter_(starter) {}
-  virtual ~Platform() = default;
+  // Both out of line: the forms it owns are complete only in platform.cpp.
+  Platform(Random& random, MessageBox& msgBox, ProgramStart& starter);
+  virtual ~Platform();
 
   Scheduler& scheduler() { return scheduler_; }
   Random& random() { return random_; }
