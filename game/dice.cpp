@@ -83,10 +83,10 @@ void Mavo::ClickDi() {
   const float L = holder.left(), T = holder.top();
   for (int d : {0, 2, 4, 6, 1, 3, 5, 7}) {
     const float inset = (d % 2 == 0) ? 232.5f : 250.0f;
-    const float left = L + inset + DirColSign[d] * 900.0f * DistCol[d];
-    const float top = T + inset + DirRowSign[d] * 900.0f * DistRow[d];
-    CDdest(d).setLeft(left);
-    CDdest(d).setTop(top);
+    const float flagLeft = L + inset + DirColSign[d] * 900.0f * DistCol[d];
+    const float flagTop = T + inset + DirRowSign[d] * 900.0f * DistRow[d];
+    CDdest(d).setLeft(flagLeft);
+    CDdest(d).setTop(flagTop);
     CDdest(d).setVisible(true);
   }
   for (int d = 0; d <= 7; d++) {

@@ -197,9 +197,9 @@ TEST_F(AiTurnTest, TicksThatDoNothingButCopyTheIq) {
     const char* name;
     std::function<void(Mavo&)> setup;
   } cases[] = {
-      {"side 1 to move", [](Mavo& m) { m.Turn = 1.0f; }},
-      {"line-up walk", [](Mavo& m) { m.TimPlace.setEnabled(true); }},
-      {"substitution walk", [](Mavo& m) { m.TimSub.setEnabled(true); }},
+      {"side 1 to move", [](Mavo& w) { w.Turn = 1.0f; }},
+      {"line-up walk", [](Mavo& w) { w.TimPlace.setEnabled(true); }},
+      {"substitution walk", [](Mavo& w) { w.TimSub.setEnabled(true); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

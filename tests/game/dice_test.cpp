@@ -125,11 +125,11 @@ TEST_F(DiceTest, RefusedRollChangesNothing) {
     void (*spoil)(Mavo&);
   };
   const Case cases[] = {
-      {"before the first Start", [](Mavo& m) { m.Started = 0; }},
-      {"during the line-up walk", [](Mavo& m) { m.TimPlace.setEnabled(true); }},
-      {"during the substitution walk", [](Mavo& m) { m.TimSub.setEnabled(true); }},
-      {"after the side has rolled", [](Mavo& m) { m.RollReady = -1.0f; }},
-      {"after full time", [](Mavo& m) { m.MatchEnd = "ended"; }},
+      {"before the first Start", [](Mavo& w) { w.Started = 0; }},
+      {"during the line-up walk", [](Mavo& w) { w.TimPlace.setEnabled(true); }},
+      {"during the substitution walk", [](Mavo& w) { w.TimSub.setEnabled(true); }},
+      {"after the side has rolled", [](Mavo& w) { w.RollReady = -1.0f; }},
+      {"after full time", [](Mavo& w) { w.MatchEnd = "ended"; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);

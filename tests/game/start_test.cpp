@@ -61,64 +61,64 @@ TEST_F(StartTest, StartResetsTheMatchAndLeavesTheRest) {
     std::function<void(Mavo&)> after;
   };
   const std::vector<Case> cases = {
-      {"shirts renumbered", [](Mavo& m) { m.Tnum(5).setText("12"); },
-       [](Mavo& m) { EXPECT_EQ(m.Tnum(5).text(), " 5"); }},
-      {"clock back to nought", [](Mavo& m) { m.Mins = 90, m.Secs = 0.15; },
-       [](Mavo& m) { EXPECT_EQ(m.Mins + m.Secs, 0.0); }},
-      {"score", [](Mavo& m) { m.Goals(1).setText("3"), m.Goals(2).setText("2"); },
-       [](Mavo& m) { EXPECT_EQ(m.Goals(1).text() + m.Goals(2).text(), "00"); }},
-      {"possession", [](Mavo& m) { m.PossCount[1] = 7, m.PossCount[2] = 9, m.Poses(1).setText("44%"); },
-       [](Mavo& m) {
-         EXPECT_EQ(m.PossCount[1] + m.PossCount[2], 0.0);
-         EXPECT_EQ(m.Poses(1).text() + m.Poses(2).text(), "%%");
+      {"shirts renumbered", [](Mavo& w) { w.Tnum(5).setText("12"); },
+       [](Mavo& w) { EXPECT_EQ(w.Tnum(5).text(), " 5"); }},
+      {"clock back to nought", [](Mavo& w) { w.Mins = 90, w.Secs = 0.15; },
+       [](Mavo& w) { EXPECT_EQ(w.Mins + w.Secs, 0.0); }},
+      {"score", [](Mavo& w) { w.Goals(1).setText("3"), w.Goals(2).setText("2"); },
+       [](Mavo& w) { EXPECT_EQ(w.Goals(1).text() + w.Goals(2).text(), "00"); }},
+      {"possession", [](Mavo& w) { w.PossCount[1] = 7, w.PossCount[2] = 9, w.Poses(1).setText("44%"); },
+       [](Mavo& w) {
+         EXPECT_EQ(w.PossCount[1] + w.PossCount[2], 0.0);
+         EXPECT_EQ(w.Poses(1).text() + w.Poses(2).text(), "%%");
        }},
       {"match flags",
-       [](Mavo& m) { m.MatchEnd = "ended", m.KickDir = 3, m.FlashTicks = 5, m.PlaceMode = 23; },
-       [](Mavo& m) {
-         EXPECT_EQ(m.MatchEnd, "");
-         EXPECT_EQ(m.KickDir, -1);
-         EXPECT_EQ(m.FlashTicks, 0);
-         EXPECT_EQ(m.Started, 7.0f);
-         EXPECT_EQ(m.RollReady, 1.0f);
-         EXPECT_EQ(m.ShotDir, -1);
+       [](Mavo& w) { w.MatchEnd = "ended", w.KickDir = 3, w.FlashTicks = 5, w.PlaceMode = 23; },
+       [](Mavo& w) {
+         EXPECT_EQ(w.MatchEnd, "");
+         EXPECT_EQ(w.KickDir, -1);
+         EXPECT_EQ(w.FlashTicks, 0);
+         EXPECT_EQ(w.Started, 7.0f);
+         EXPECT_EQ(w.RollReady, 1.0f);
+         EXPECT_EQ(w.ShotDir, -1);
        }},
-      {"panel and sub boxes", [](Mavo& m) { m.PicGame.setVisible(true), m.CHsub(2).setVisible(false); },
-       [](Mavo& m) {
-         EXPECT_FALSE(m.PicGame.visible());
-         for (int i = 0; i <= 3; ++i) EXPECT_TRUE(m.CHsub(i).visible());
+      {"panel and sub boxes", [](Mavo& w) { w.PicGame.setVisible(true), w.CHsub(2).setVisible(false); },
+       [](Mavo& w) {
+         EXPECT_FALSE(w.PicGame.visible());
+         for (int i = 0; i <= 3; ++i) EXPECT_TRUE(w.CHsub(i).visible());
        }},
       {"substitution minutes", [](Mavo&) {},
-       [](Mavo& m) {
+       [](Mavo& w) {
          for (int iq = 1; iq <= 6; ++iq) {
-           EXPECT_EQ(m.SubMinute[1][iq], 30);
-           EXPECT_EQ(m.SubMinute[2][iq], iq == 1 ? 100 : 60);
+           EXPECT_EQ(w.SubMinute[1][iq], 30);
+           EXPECT_EQ(w.SubMinute[2][iq], iq == 1 ? 100 : 60);
          }
-         EXPECT_EQ(m.SubMinute[0][3] + m.SubMinute[1][0], 0);
+         EXPECT_EQ(w.SubMinute[0][3] + w.SubMinute[1][0], 0);
        }},
-      {"buttons", [](Mavo& m) { m.cdr.setEnabled(false); },
-       [](Mavo& m) {
-         EXPECT_FALSE(m.CDgo.enabled());
-         EXPECT_EQ(m.CDgo.backColor(), toolkit::RGB(48, 96, 48));
-         EXPECT_FALSE(m.ChtenFIF.enabled());
-         EXPECT_EQ(m.Cdice.backColor(), toolkit::RGB(255, 255, 255));
-         EXPECT_TRUE(m.cdr.enabled());
-         EXPECT_TRUE(m.cdr.hasFocus());
-         EXPECT_TRUE(m.TimBan.enabled());
+      {"buttons", [](Mavo& w) { w.cdr.setEnabled(false); },
+       [](Mavo& w) {
+         EXPECT_FALSE(w.CDgo.enabled());
+         EXPECT_EQ(w.CDgo.backColor(), toolkit::RGB(48, 96, 48));
+         EXPECT_FALSE(w.ChtenFIF.enabled());
+         EXPECT_EQ(w.Cdice.backColor(), toolkit::RGB(255, 255, 255));
+         EXPECT_TRUE(w.cdr.enabled());
+         EXPECT_TRUE(w.cdr.hasFocus());
+         EXPECT_TRUE(w.TimBan.enabled());
        }},
       {"names, colours, clock text and the last roll stay",
-       [](Mavo& m) {
-         m.Team(1).setText("Reds"), m.TXtim.setText("90:00"), m.Cdice.setPicture(assets::dicePicture(4));
-         m.ContestWin = 22, m.DiceVal = 4, m.ClickSource = ClickByKeys, m.GoalFlag[2] = 1;
+       [](Mavo& w) {
+         w.Team(1).setText("Reds"), w.TXtim.setText("90:00"), w.Cdice.setPicture(assets::dicePicture(4));
+         w.ContestWin = 22, w.DiceVal = 4, w.ClickSource = ClickByKeys, w.GoalFlag[2] = 1;
        },
-       [](Mavo& m) {
-         EXPECT_EQ(m.Team(1).text(), "Reds");
-         EXPECT_EQ(m.TXtim.text(), "90:00");
-         EXPECT_EQ(m.Cdice.picture(), assets::dicePicture(4));
-         EXPECT_EQ(m.RainB(3).backColor(), toolkit::RGB(0, 0, 252));
-         EXPECT_EQ(m.ContestWin, 22);
-         EXPECT_EQ(m.DiceVal, 4);
-         EXPECT_EQ(m.ClickSource, ClickByKeys);
-         EXPECT_EQ(m.GoalFlag[2], 1);
+       [](Mavo& w) {
+         EXPECT_EQ(w.Team(1).text(), "Reds");
+         EXPECT_EQ(w.TXtim.text(), "90:00");
+         EXPECT_EQ(w.Cdice.picture(), assets::dicePicture(4));
+         EXPECT_EQ(w.RainB(3).backColor(), toolkit::RGB(0, 0, 252));
+         EXPECT_EQ(w.ContestWin, 22);
+         EXPECT_EQ(w.DiceVal, 4);
+         EXPECT_EQ(w.ClickSource, ClickByKeys);
+         EXPECT_EQ(w.GoalFlag[2], 1);
        }},
   };
   for (const Case& c : cases) c.before(g);

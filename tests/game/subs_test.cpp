@@ -32,14 +32,14 @@ TEST_F(SubsTest, ClickIsRefusedOrAcceptedByPhaseAndSide) {
     bool warning;
   };
   const Case cases[] = {
-      {"before the first Start", 1, 0, [](Mavo& m) { m.Started = 0; }, false, false},
+      {"before the first Start", 1, 0, [](Mavo& w) { w.Started = 0; }, false, false},
       {"box of the side not to move", 1, 2, [](Mavo&) {}, false, false},
       {"side 2's box on side 1's turn", 2, 1, [](Mavo&) {}, false, false},
-      {"after the roll", 1, 0, [](Mavo& m) { m.RollReady = -1.0f; }, false, true},
-      {"after the roll, other side's box", 1, 3, [](Mavo& m) { m.RollReady = -1.0f; }, false, true},
-      {"during a line-up walk", 1, 0, [](Mavo& m) { m.TimPlace.setEnabled(true); }, false, false},
-      {"during a substitution", 1, 0, [](Mavo& m) { m.SubTicks = 40; }, false, false},
-      {"after full time", 1, 0, [](Mavo& m) { m.MatchEnd = "ended"; }, false, false},
+      {"after the roll", 1, 0, [](Mavo& w) { w.RollReady = -1.0f; }, false, true},
+      {"after the roll, other side's box", 1, 3, [](Mavo& w) { w.RollReady = -1.0f; }, false, true},
+      {"during a line-up walk", 1, 0, [](Mavo& w) { w.TimPlace.setEnabled(true); }, false, false},
+      {"during a substitution", 1, 0, [](Mavo& w) { w.SubTicks = 40; }, false, false},
+      {"after full time", 1, 0, [](Mavo& w) { w.MatchEnd = "ended"; }, false, false},
       {"side 1, box 0", 1, 0, [](Mavo&) {}, true, false},
       {"side 2, box 3, on the computer's turn", 2, 3, [](Mavo&) {}, true, false},
   };
