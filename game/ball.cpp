@@ -12,12 +12,10 @@ void Mavo::TimB_Timer() {
 
   // Positions are single precision: each step lands on the nearest float,
   // so the ball ends off the 15-twip grid until the next walk snaps it.
-  Ball.setTop(static_cast<float>(Ball.top() + BallStepY));
-  Ball.setLeft(static_cast<float>(Ball.left() + BallStepX));
+  Ball.move(static_cast<float>(Ball.left() + BallStepX), static_cast<float>(Ball.top() + BallStepY));
   if (ShotDir == -1) {
     toolkit::Control& runner = Player(Receiver);
-    runner.setTop(static_cast<float>(runner.top() - RunStepY));
-    runner.setLeft(static_cast<float>(runner.left() - RunStepX));
+    runner.move(static_cast<float>(runner.left() - RunStepX), static_cast<float>(runner.top() - RunStepY));
   }
   KickTicks -= 1;
   const double k = KickTicks;
@@ -47,11 +45,9 @@ void Mavo::BallAtFeet() {
   if (Ball.top() > H.top() + 570) JiggleY = static_cast<int16_t>(-5 * n());
   if (Ball.left() < H.left()) JiggleX = static_cast<int16_t>(5 * n());
   if (Ball.left() > H.left() + 540) JiggleX = static_cast<int16_t>(-5 * n());
-  Ball.setTop(Ball.top() + JiggleY);
-  Ball.setLeft(Ball.left() + JiggleX);
+  Ball.move(Ball.left() + JiggleX, Ball.top() + JiggleY);
   const int h = static_cast<int>(BallHolder);
-  H.setLeft(squareLeft(PlayerCol[h]));
-  H.setTop(squareTop(PlayerRow[h]));
+  H.move(squareLeft(PlayerCol[h]), squareTop(PlayerRow[h]));
 }
 
 void Mavo::EndKick() {

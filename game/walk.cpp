@@ -6,30 +6,28 @@ namespace game {
 void Mavo::TimPlace_Timer() {
   TimB.setEnabled(false);
 
+  // Counted as the tokens step; a line-up the computer re-plans below
+  // moves the targets and is counted afresh.
+  float OnTarget = 0;
   for (int k = 1; k <= 22; ++k) {
     toolkit::Control& p = Player(k);
-    float targetLeft = squareLeft(PlayerCol[k]);
-    float targetTop = squareTop(PlayerRow[k]);
+    const float targetLeft = squareLeft(PlayerCol[k]);
+    const float targetTop = squareTop(PlayerRow[k]);
+    // The second test sees the first one's step: a token off the grid
+    // steps there and back and never lands.
     if (p.left() < targetLeft) p.setLeft(p.left() + 15);
     if (p.left() > targetLeft) p.setLeft(p.left() - 15);
     if (p.top() < targetTop) p.setTop(p.top() + 15);
     if (p.top() > targetTop) p.setTop(p.top() - 15);
+    if (p.left() == targetLeft) OnTarget += 1;
+    if (p.top() == targetTop) OnTarget += 1;
   }
 
   // A flight leaves the ball off the 15-twip grid; on it, the ball stops
   // inside its window instead of stepping across it for ever.
-  Ball.setLeft(static_cast<int16_t>(toolkit::Int(Ball.left() / 15)) * 15);
-  Ball.setTop(static_cast<int16_t>(toolkit::Int(Ball.top() / 15)) * 15);
+  float ballLeft = static_cast<int16_t>(toolkit::Int(Ball.left() / 15)) * 15;
+  float ballTop = static_cast<int16_t>(toolkit::Int(Ball.top() / 15)) * 15;
   float BallMoved = 0;
-
-  auto stepLeft = [&](float d) {
-    Ball.setLeft(Ball.left() + d);
-    BallMoved = 1.0f;
-  };
-  auto stepTop = [&](float d) {
-    Ball.setTop(Ball.top() + d);
-    BallMoved = 1.0f;
-  };
   float minLeft = 7500, maxLeft = 7530, minTop = 5340, maxTop = 5370;
   if (PlaceMode == PlaceSub) {
     const toolkit::Control& h = Player(static_cast<int>(BallHolder));
@@ -38,14 +36,26 @@ void Mavo::TimPlace_Timer() {
     minTop = h.top() + 300;
     maxTop = h.top() + 600;
   }
-  if (Ball.left() < minLeft) stepLeft(15);
-  if (Ball.left() > maxLeft) stepLeft(-15);
-  if (Ball.top() < minTop) stepTop(15);
-  if (Ball.top() > maxTop) stepTop(-15);
+  auto step = [&BallMoved](float& v, float d) {
+    v += d;
+    BallMoved = 1.0f;
+  };
+  if (ballLeft < minLeft) step(ballLeft, 15);
+  if (ballLeft > maxLeft) step(ballLeft, -15);
+  if (ballTop < minTop) step(ballTop, 15);
+  if (ballTop > maxTop) step(ballTop, -15);
+  Ball.move(ballLeft, ballTop);
 
   ++PlaceTicks;
 
-  if (PlaceTicks == 150 && vsAI()) FormAI();
+  if (PlaceTicks == 150 && vsAI()) {
+    FormAI();
+    OnTarget = 0;
+    for (int k = 1; k <= 22; ++k) {
+      if (Player(k).left() == squareLeft(PlayerCol[k])) OnTarget += 1;
+      if (Player(k).top() == squareTop(PlayerRow[k])) OnTarget += 1;
+    }
+  }
 
   auto stopWalk = [this] {
     TimPlace.setEnabled(false);
@@ -54,12 +64,6 @@ void Mavo::TimPlace_Timer() {
   };
   // A token off the grid never lands; the time-out lets play go on.
   if (BallMoved == 0 && PlaceTicks > 1024) stopWalk();
-
-  float OnTarget = 0;
-  for (int k = 1; k <= 22; ++k) {
-    if (Player(k).left() == squareLeft(PlayerCol[k])) OnTarget += 1;
-    if (Player(k).top() == squareTop(PlayerRow[k])) OnTarget += 1;
-  }
 
   if (OnTarget == 44 && BallMoved == 0) {
     stopWalk();

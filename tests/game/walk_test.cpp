@@ -170,5 +170,28 @@ TEST_F(WalkTest, ComputerFormationIsChosenAtTick150OnlyAgainstTheComputer) {
   }
 }
 
+TEST_F(WalkTest, AReplanAtTick150SendsTokensThatHadArrivedOnToTheirNewSquares) {
+  m->OpMode(2).setValue(1);
+  m->CDgo.mouseClick();
+  m->TimTeam.setEnabled(false);
+  m->TimAI.setEnabled(false);
+  for (int n = 1; n < 150; ++n) ASSERT_TRUE(tick());
+  // Everyone on his square and the ball at rest: this tick would hand over,
+  // were it not for the computer's new formation.
+  for (int k = 1; k <= 22; ++k) m->Player(k).move(targetLeft(k), targetTop(k));
+  m->Ball.move(7515, 5355);
+  ASSERT_TRUE(tick());
+  EXPECT_EQ(m->PlaceTicks, 0);
+  int off = 0;
+  for (int k = 1; k <= 22; ++k)
+    off += m->Player(k).left() != targetLeft(k) || m->Player(k).top() != targetTop(k);
+  EXPECT_GT(off, 0) << "the re-plan drew the same squares; the case shows nothing";
+  walkToTheEnd();
+  for (int k = 1; k <= 22; ++k) {
+    EXPECT_EQ(m->Player(k).left(), targetLeft(k)) << k;
+    EXPECT_EQ(m->Player(k).top(), targetTop(k)) << k;
+  }
+}
+
 }  // namespace
 }  // namespace game::testing
