@@ -1,21 +1,29 @@
 #include "toolkit/text.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 namespace toolkit {
 
+namespace {
+// The clock, the score and the shares are whole numbers, written after
+// every kick; they need no floating-point formatting.
+std::string wholeDigits(double v) {
+  char buf[24];
+  const auto end = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v)).ptr;
+  return std::string(buf, end);
+}
+}  // namespace
+
 std::string CStr(double v) {
   if (std::isnan(v)) return "NaN";
   if (v == 0) return "0";
+  if (std::fabs(v) < 1e15 && v == std::trunc(v)) return wholeDigits(v);
   char buf[64];
-  if (std::fabs(v) < 1e15 && v == std::trunc(v)) {
-    std::snprintf(buf, sizeof buf, "%.0f", v);
-  } else {
-    std::snprintf(buf, sizeof buf, "%.15g", v);
-  }
+  std::snprintf(buf, sizeof buf, "%.15g", v);
   return buf;
 }
 
@@ -54,12 +62,10 @@ double Val(const std::string& s) {
 std::string Format00(double v) {
   double r = std::round(v);  // halves away from zero
   if (r == 0) r = 0;         // no "-00"
+  if (std::fabs(r) < 1e15)
+    return (r < 0 ? "-" : "") + std::string(std::fabs(r) < 10 ? "0" : "") + wholeDigits(std::fabs(r));
   char buf[64];
-  if (std::fabs(r) < 1e15) {
-    std::snprintf(buf, sizeof buf, "%s%02.0f", r < 0 ? "-" : "", std::fabs(r));
-  } else {
-    std::snprintf(buf, sizeof buf, "%.0f", r);
-  }
+  std::snprintf(buf, sizeof buf, "%.0f", r);
   return buf;
 }
 
