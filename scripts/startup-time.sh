@@ -2,11 +2,12 @@
 # Time to the game's first window against an empty Qt window, several starts
 # of each on one X display.
 #
-#   scripts/startup-time.sh [-n RUNS] [-d :DISPLAY] [-b BUILD_DIR]
+#   scripts/startup-time.sh [-n RUNS] [-d :DISPLAY] [-b BUILD_DIR] [PROGRAM...]
 #
 # Without -d it starts an Xvfb of its own on a free display (the measure
 # wants a display without a window manager). It builds the probe from
 # scripts/startup_probe.cpp into the build folder; the game must be built.
+# Further programs (an older build of the game, say) are timed alongside.
 set -euo pipefail
 
 runs=10
@@ -17,9 +18,10 @@ while getopts "n:d:b:" opt; do
     n) runs=$OPTARG ;;
     d) display=$OPTARG ;;
     b) build=$OPTARG ;;
-    *) echo "usage: $0 [-n RUNS] [-d :DISPLAY] [-b BUILD_DIR]" >&2; exit 2 ;;
+    *) echo "usage: $0 [-n RUNS] [-d :DISPLAY] [-b BUILD_DIR] [PROGRAM...]" >&2; exit 2 ;;
   esac
 done
+shift $((OPTIND - 1))
 
 here=$(cd "$(dirname "$0")" && pwd)
 game="$build/app/brellow"
@@ -46,4 +48,4 @@ if [ -z "$display" ]; then
 fi
 
 echo "display $display"
-DISPLAY=$display QT_QPA_PLATFORM=xcb "$probe" --runs "$runs" "$game"
+DISPLAY=$display QT_QPA_PLATFORM=xcb "$probe" --runs "$runs" "$game" "$@"

@@ -1,7 +1,7 @@
 // How long a program takes from its start to its first window on screen,
 // against an empty Qt window of the same size on the same X display.
 //
-//   startup_probe [--runs N] PROGRAM   time PROGRAM and the empty window, N runs each
+//   startup_probe [--runs N] PROGRAM...  time each PROGRAM and the empty window, N runs each
 //   startup_probe --empty-window       be the empty window
 //
 // The probe watches the root window for the first top-level window to map:
@@ -184,7 +184,7 @@ struct Series {
 };
 
 void report(const Series& s) {
-  std::printf("%-14s first map  median %6.1f ms  min %6.1f ms   first frame  median %6.1f ms  min %6.1f ms\n",
+  std::printf("%-24s first map  median %6.1f ms  min %6.1f ms   first frame  median %6.1f ms  min %6.1f ms\n",
               s.name.c_str(), median(s.mapped), *std::min_element(s.mapped.begin(), s.mapped.end()),
               median(s.frame), *std::min_element(s.frame.begin(), s.frame.end()));
 }
@@ -193,17 +193,17 @@ void report(const Series& s) {
 
 int main(int argc, char** argv) {
   int runs = 10;
-  std::string program;
+  std::vector<std::string> programs;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--empty-window") return emptyWindow(argc, argv);
     if (a == "--runs" && i + 1 < argc)
       runs = std::max(1, std::atoi(argv[++i]));
     else
-      program = a;
+      programs.push_back(a);
   }
-  if (program.empty()) {
-    std::fprintf(stderr, "usage: startup_probe [--runs N] PROGRAM\n");
+  if (programs.empty()) {
+    std::fprintf(stderr, "usage: startup_probe [--runs N] PROGRAM...\n");
     return 2;
   }
   char self[4096];
@@ -212,8 +212,8 @@ int main(int argc, char** argv) {
   self[len] = '\0';
 
   Probe probe;
-  std::vector<Series> series{{"empty window", {self, "--empty-window"}, {}, {}},
-                             {program, {program}, {}, {}}};
+  std::vector<Series> series{{"empty window", {self, "--empty-window"}, {}, {}}};
+  for (const std::string& p : programs) series.push_back({p, {p}, {}, {}});
   // One unmeasured start of each first, to bring the files into the cache.
   for (Series& s : series) probe.run(s.args);
   for (int i = 0; i < runs; ++i)
@@ -228,8 +228,9 @@ int main(int argc, char** argv) {
     }
   std::printf("%d runs each\n", runs);
   for (const Series& s : series) report(s);
-  std::printf("ratio (median first frame): %.2f   (median first map): %.2f\n",
-              median(series[1].frame) / median(series[0].frame),
-              median(series[1].mapped) / median(series[0].mapped));
+  for (size_t i = 1; i < series.size(); ++i)
+    std::printf("%s against the empty window: first frame %.2f times, first map %.2f times\n",
+                series[i].name.c_str(), median(series[i].frame) / median(series[0].frame),
+                median(series[i].mapped) / median(series[0].mapped));
   return 0;
 }
