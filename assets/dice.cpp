@@ -115,10 +115,6 @@ void paintQuestionMark(QPainter& p, QColor colour) {
   p.drawEllipse(QPointF(0, 0.62), 0.15, 0.15);
 }
 
-}  // namespace
-
-namespace {
-
 struct Fit {
   double k, ox, oy;
 };
@@ -233,16 +229,15 @@ QImage rolledDie(int n, int pose, QColor ground, bool frame) {
   for (size_t i = visible.size(); i-- > 0;) {
     const Face& f = *visible[i].face;
     const QColor mark = kMarkShades[std::min<size_t>(i, 2)];
-    if (f.normal.z == 1) {
+    if (&f == &faces[0]) {
       paintFace(p, faceMap(fit, turn(f.normal), turn(f.u), turn(f.v)), kShades[std::min<size_t>(i, 2)]);
       paintPips(p, f.mark, mark);
       continue;
     }
     // A side face, mapped so that its y runs towards the edge it shares
     // with the top face.
-    const V3 towards = top;
-    const V3 across = std::abs(dot(f.u, towards)) > 0.5 ? f.v : f.u;
-    paintFace(p, faceMap(fit, turn(f.normal), turn(across), turn(towards)), kShades[std::min<size_t>(i, 2)]);
+    const V3 across = std::abs(dot(f.u, top)) > 0.5 ? f.v : f.u;
+    paintFace(p, faceMap(fit, turn(f.normal), turn(across), turn(top)), kShades[std::min<size_t>(i, 2)]);
     paintPipEdges(p, f.mark, mark);
   }
   p.end();

@@ -15,8 +15,10 @@ QImage ball();
 QImage goalNet(bool right);
 QImage flag(bool firstPhase);
 
-// n pips (1..6) on a tumbled die; 0 the question mark. `pose` picks the
-// tumble; `upright` stands the cube square to the viewer.
+// A die showing n pips (1..6) on its upper face, seen from above in the
+// tumble that `pose` (1..6) picks; or, for n = 0, the question mark on the
+// face towards the viewer, the cube standing square to the viewer when
+// `upright`, else tumbled.
 QImage die(int n, int pose, bool upright, QColor ground, bool frame);
 
 QImage titleBanner();

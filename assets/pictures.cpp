@@ -102,8 +102,8 @@ void drawAhead() {
   static bool roomMade = false;
   if (!roomMade) {
     // The pool also runs the painter's own parallel fills of the window;
-    // it grows by as many threads as it gets pictures, so those never
-    // wait behind them.
+    // it grows by a dozen threads, so that those never wait long behind
+    // the pictures.
     QThreadPool* pool = QThreadPool::globalInstance();
     pool->setMaxThreadCount(pool->maxThreadCount() + 12);
     roomMade = true;
