@@ -44,8 +44,8 @@ void Drawing::start(std::function<QImage()> draw) {
   if (state_ != State::Idle) return;
   state_ = State::Queued;
   QThreadPool::globalInstance()->start([this, draw = std::move(draw)] {
-    std::unique_lock lock(m_);
-    if (state_ == State::Queued) run(draw, lock);
+    std::unique_lock held(m_);
+    if (state_ == State::Queued) run(draw, held);
   });
 }
 
