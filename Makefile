@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run test setup build asan-test bench format clean
+.PHONY: run test setup build asan-test bench startup-time format clean
 
 setup:
 	@bash scripts/setup.sh
@@ -30,6 +30,12 @@ asan-test: setup
 
 bench: build
 	./$(BUILD)/bench/brellow_bench
+
+# Time to the first window against an empty Qt window, on an Xvfb of its
+# own (RUNS starts of each; DISPLAY_FOR_TIMING=:NN to use a display of yours).
+RUNS ?= 10
+startup-time: build
+	bash scripts/startup-time.sh -n $(RUNS) -b $(BUILD) $(if $(DISPLAY_FOR_TIMING),-d $(DISPLAY_FOR_TIMING))
 
 format:
 	find toolkit game promo assets view app tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -1,10 +1,13 @@
 // Free Brellow: the main window on the Qt desktop, its timers in real time.
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
+#include <QTimer>
 #include <exception>
 #include <iostream>
 #include <memory>
 
+#include "assets/pictures.h"
 #include "game/mavo.h"
 #include "toolkit/platform.h"
 #include "toolkit/random.h"
@@ -12,7 +15,28 @@
 #include "view/services.h"
 #include "view/style.h"
 
+namespace {
+
+// Once the first window has been drawn, the pictures wanted only later are
+// started, so that they take nothing from that first frame.
+class AfterFirstFrame : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Expose) {
+      QCoreApplication::instance()->removeEventFilter(this);
+      QTimer::singleShot(0, [] { assets::drawTheRest(); });
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // The window's pictures are drawn on other threads while the toolkit and
+  // the window come up: first those that need no toolkit, the others once
+  // it stands.
+  assets::drawAhead();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Free Brellow");
   // One look on every desktop, so the layout's pixels hold everywhere.
@@ -20,6 +44,9 @@ int main(int argc, char** argv) {
   // The game's type faces are not on a Debian desktop; these are.
   QFont::insertSubstitution("Georgia", "DejaVu Serif Condensed");
   QFont::insertSubstitution("MS Serif", "DejaVu Serif Condensed");
+  assets::drawAhead();
+  AfterFirstFrame afterFirstFrame;
+  app.installEventFilter(&afterFirstFrame);
   // The program ends when its last form unloads or its Exit says so.
   QApplication::setQuitOnLastWindowClosed(false);
 
@@ -34,6 +61,7 @@ int main(int argc, char** argv) {
     mavo = std::make_unique<game::Mavo>(platform);
   } catch (const std::exception& e) {
     std::cerr << "brellow: the main window could not be built: " << e.what() << "\n";
+    assets::finishDrawing();
     return 1;
   }
   mavo->left = 0;
@@ -43,5 +71,6 @@ int main(int argc, char** argv) {
 
   const int rc = QApplication::exec();
   desktop.closeAll();
+  assets::finishDrawing();
   return rc;
 }

@@ -62,10 +62,13 @@ QImage football(int size) {
   const double seam = std::clamp(1.3 / radius, 0.05, 0.22);
   const int ss = size <= 32 ? 4 : 2;
   const double tx = 0.5, ty = -0.4;  // turn the ball so a pentagon sits off-centre
+  const double cosX = std::cos(tx), sinX = std::sin(tx), cosY = std::cos(ty), sinY = std::sin(ty);
+  const double lx = -0.45, ly = -0.55, lz = 0.70;
+  const double hl = std::sqrt(lx * lx + ly * ly + (lz + 1) * (lz + 1));
   QImage img(size, size, QImage::Format_ARGB32);
   img.fill(Qt::transparent);
-  const double lx = -0.45, ly = -0.55, lz = 0.70;
-  for (int y = 0; y < size; ++y)
+  for (int y = 0; y < size; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
     for (int x = 0; x < size; ++x) {
       double r = 0, g = 0, b = 0;
       int inside = 0;
@@ -77,23 +80,34 @@ QImage football(int size) {
           if (rr > 1) continue;
           ++inside;
           const double dz = std::sqrt(1 - rr);
-          const double y1 = dy * std::cos(tx) - dz * std::sin(tx), z1 = dy * std::sin(tx) + dz * std::cos(tx);
-          const double x2 = dx * std::cos(ty) + z1 * std::sin(ty),
-                       z2 = -dx * std::sin(ty) + z1 * std::cos(ty);
-          double d1 = 10, d2 = 10;
+          const double y1 = dy * cosX - dz * sinX, z1 = dy * sinX + dz * cosX;
+          const double x2 = dx * cosY + z1 * sinY, z2 = -dx * sinY + z1 * cosY;
+          // The nearest two panels by weighed angle are among the two of
+          // each kind nearest by plain angle, found by the dot product
+          // alone; only those four need the angle itself.
+          double best[2][2] = {{-2, -2}, {-2, -2}};
           for (size_t k = 0; k < panels.centre.size(); ++k) {
             const Dir& p = panels.centre[k];
-            double d = std::acos(std::clamp(x2 * p.x + y1 * p.y + z2 * p.z, -1.0, 1.0));
-            if (panels.pentagon[k]) d *= kPentagonWeight;
-            if (d < d1)
-              d2 = d1, d1 = d;
-            else if (d < d2)
-              d2 = d;
+            const double dot = x2 * p.x + y1 * p.y + z2 * p.z;
+            double* top = best[panels.pentagon[k] ? 0 : 1];
+            if (dot > top[0])
+              top[1] = top[0], top[0] = dot;
+            else if (dot > top[1])
+              top[1] = dot;
           }
+          double d1 = 10, d2 = 10;
+          for (int kind = 0; kind < 2; ++kind)
+            for (double dot : best[kind]) {
+              double d = std::acos(std::clamp(dot, -1.0, 1.0));
+              if (kind == 0) d *= kPentagonWeight;
+              if (d < d1)
+                d2 = d1, d1 = d;
+              else if (d < d2)
+                d2 = d;
+            }
           const bool onSeam = d2 - d1 < seam;
           const double diffuse = std::max(0.0, dx * lx + dy * ly + dz * lz);
           const double shade = 0.42 + 0.62 * diffuse;
-          const double hl = std::sqrt(lx * lx + ly * ly + (lz + 1) * (lz + 1));
           const double shine = std::pow(std::max(0.0, (dx * lx + dy * ly + dz * (lz + 1)) / hl), 30) * 120;
           if (onSeam) {
             r += 20 * shade + shine * 0.3, g += 36 * shade + shine * 0.3, b += 130 * shade + shine * 0.3;
@@ -104,8 +118,9 @@ QImage football(int size) {
         }
       if (inside == 0) continue;
       auto avg = [&](double sum) { return std::clamp(int(sum / inside + 0.5), 0, 255); };
-      img.setPixel(x, y, qRgba(avg(r), avg(g), avg(b), inside * 255 / (ss * ss)));
+      line[x] = qRgba(avg(r), avg(g), avg(b), inside * 255 / (ss * ss));
     }
+  }
   return img;
 }
 
@@ -229,7 +244,7 @@ QImage eyeCursor() {
 
 }  // namespace
 
-QImage cursorImage(toolkit::Cursor c) {
+QImage draw::cursorShape(toolkit::Cursor c) {
   using toolkit::Cursor;
   switch (c) {
     case Cursor::Arrow3D:

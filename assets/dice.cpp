@@ -1,6 +1,8 @@
 // The dice: a green cube seen at an angle, faces laid out as on a real die
 // (opposite faces add up to seven), drawn through each face's own affine
-// map so the pips foreshorten with the face.
+// map so the pips foreshorten with the face. A rolled die is seen from
+// above, its roll on the face that looks up at the viewer, as one reads a
+// die; of the faces beside it only the edges of the nearest pips show.
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
@@ -38,22 +40,30 @@ struct Face {
 
 double deg(double d) { return d * std::numbers::pi / 180; }
 
-// One tumble per picture, so no two faces of the roll look alike.
-Turn poseTurn(int pose, bool upright) {
-  if (upright) return {deg(-20), deg(20), 0};
-  static const std::array<Turn, 7> poses{{
-      {deg(-26), deg(-20), deg(30)},  // the start die
-      {deg(-24), deg(18), deg(-14)},
-      {deg(26), deg(-16), deg(38)},
-      {deg(-20), deg(-22), deg(-32)},
-      {deg(24), deg(20), deg(12)},
-      {deg(-28), deg(14), deg(44)},
-      {deg(18), deg(-24), deg(-22)},
-  }};
-  return poses[static_cast<size_t>(std::clamp(pose, 0, 6))];
+// The question-mark dice: upright, or tumbled for the dice button.
+Turn questionTurn(bool upright) {
+  return upright ? Turn{deg(-20), deg(20), 0} : Turn{deg(-26), deg(-20), deg(30)};
 }
 
-void paintPips(QPainter& p, int n, QColor colour) {
+// One tumble per roll, so no two faces of the roll look alike. Each tips
+// the marked face up towards the viewer (a positive turn about x), turns a
+// left (positive about y) or right side into view, and spins the whole a
+// little the way that keeps that side low.
+Turn rollTurn(int pose) {
+  static const std::array<Turn, 6> poses{{
+      {deg(30), deg(16), deg(-12)},
+      {deg(26), deg(-20), deg(16)},
+      {deg(34), deg(22), deg(-4)},
+      {deg(24), deg(-14), deg(8)},
+      {deg(32), deg(-24), deg(20)},
+      {deg(28), deg(12), deg(-18)},
+  }};
+  return poses[static_cast<size_t>(std::clamp(pose, 1, 6) - 1)];
+}
+
+double dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+const std::vector<QPointF>& pipLayout(int n) {
   static const std::array<std::vector<QPointF>, 7> layout{{
       {},
       {{0, 0}},
@@ -63,9 +73,26 @@ void paintPips(QPainter& p, int n, QColor colour) {
       {{-0.5, -0.5}, {0.5, -0.5}, {0, 0}, {-0.5, 0.5}, {0.5, 0.5}},
       {{-0.5, -0.5}, {0.5, -0.5}, {-0.5, 0}, {0.5, 0}, {-0.5, 0.5}, {0.5, 0.5}},
   }};
+  return layout[static_cast<size_t>(std::clamp(n, 0, 6))];
+}
+
+constexpr double kPipRadius = 0.2;
+
+void paintPips(QPainter& p, int n, QColor colour) {
   p.setPen(Qt::NoPen);
   p.setBrush(colour);
-  for (const QPointF& c : layout[static_cast<size_t>(n)]) p.drawEllipse(c, 0.2, 0.2);
+  for (const QPointF& c : pipLayout(n)) p.drawEllipse(c, kPipRadius, kPipRadius);
+}
+
+// The pips of a face beside the top one, in a frame whose y runs towards
+// the shared edge: only the strip along that edge shows, so of the row
+// nearest it (never more than two pips) only short edges appear.
+void paintPipEdges(QPainter& p, int n, QColor colour) {
+  constexpr double kStrip = 0.44;  // of the face's half width, from the edge
+  p.save();
+  p.setClipRect(QRectF(-1, 1 - kStrip, 2, kStrip));
+  paintPips(p, n, colour);
+  p.restore();
 }
 
 void paintQuestionMark(QPainter& p, QColor colour) {
@@ -88,32 +115,12 @@ void paintQuestionMark(QPainter& p, QColor colour) {
   p.drawEllipse(QPointF(0, 0.62), 0.15, 0.15);
 }
 
-}  // namespace
+struct Fit {
+  double k, ox, oy;
+};
 
-QImage die(int n, int pose, bool upright, QColor ground, bool frame) {
-  constexpr int kW = 78, kH = 60;
-  QImage img(kW, kH, QImage::Format_RGB32);
-  img.fill(ground);
-
-  // The face towards the viewer carries n (or the question mark); the
-  // others follow a real die's layout.
-  const int front = n;
-  int side = 3, below = 2;
-  if (n == 3 || n == 4) side = 1;
-  if (n == 2 || n == 5) below = 1;
-  const bool marked = n > 0;
-  std::array<Face, 6> faces{{
-      {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, front},
-      {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}, marked ? 7 - front : -1},
-      {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}, marked ? side : -1},
-      {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}, marked ? 7 - side : -1},
-      {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}, marked ? below : -1},
-      {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}, marked ? 7 - below : -1},
-  }};
-  const Turn turn = poseTurn(pose, upright);
-  for (Face& f : faces) f = {turn(f.normal), turn(f.u), turn(f.v), f.mark};
-
-  // Fit the cube's outline into the picture with a small margin.
+// Fits the cube's outline into the picture with a small margin.
+Fit fitCube(const Turn& turn, int w, int h) {
   double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
   for (int sx : {-1, 1})
     for (int sy : {-1, 1})
@@ -122,42 +129,127 @@ QImage die(int n, int pose, bool upright, QColor ground, bool frame) {
         minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
         minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
       }
-  const double k = std::min((kW - 12) / (maxX - minX), (kH - 8) / (maxY - minY));
-  const double ox = kW / 2.0 - k * (minX + maxX) / 2, oy = kH / 2.0 - k * (minY + maxY) / 2;
+  const double k = std::min((w - 12) / (maxX - minX), (h - 8) / (maxY - minY));
+  return {k, w / 2.0 - k * (minX + maxX) / 2, h / 2.0 - k * (minY + maxY) / 2};
+}
+
+QTransform faceMap(const Fit& fit, V3 centre, V3 u, V3 v) {
+  const double k = fit.k;
+  return QTransform(k * u.x, k * u.y, k * v.x, k * v.y, fit.ox + k * centre.x, fit.oy + k * centre.y);
+}
+
+void paintFace(QPainter& p, const QTransform& map, QColor shade) {
+  p.setTransform(map);
+  QPainterPath square;
+  square.addRoundedRect(QRectF(-1, -1, 2, 2), 0.12, 0.12);
+  p.setPen(QPen(QColor(0, 28, 8), 0.06));
+  p.setBrush(shade);
+  p.drawPath(square);
+}
+
+const std::array<QColor, 3> kShades{QColor(0, 128, 0), QColor(0, 64, 0), QColor(0, 40, 24)};
+const std::array<QColor, 3> kMarkShades{QColor(255, 255, 255), QColor(225, 235, 225), QColor(200, 210, 205)};
+
+void frameIt(QImage& img) {
+  const QRgb edge = qRgb(0, 128, 0);
+  const int w = img.width(), h = img.height();
+  for (int x = 0; x < w; ++x) img.setPixel(x, 0, edge), img.setPixel(x, h - 1, edge);
+  for (int y = 0; y < h; ++y) img.setPixel(0, y, edge), img.setPixel(w - 1, y, edge);
+}
+
+constexpr int kDieW = 78, kDieH = 60;
+
+QImage questionDie(bool upright, QColor ground, bool frame) {
+  QImage img(kDieW, kDieH, QImage::Format_RGB32);
+  img.fill(ground);
+  std::array<Face, 6> faces{{
+      {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, 0},
+      {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}, -1},
+      {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}, -1},
+      {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}, -1},
+      {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}, -1},
+      {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}, -1},
+  }};
+  const Turn turn = questionTurn(upright);
+  for (Face& f : faces) f = {turn(f.normal), turn(f.u), turn(f.v), f.mark};
+  const Fit fit = fitCube(turn, kDieW, kDieH);
 
   std::vector<const Face*> visible;
   for (const Face& f : faces)
     if (f.normal.z > 1e-6) visible.push_back(&f);
   std::sort(visible.begin(), visible.end(),
             [](const Face* a, const Face* b) { return a->normal.z > b->normal.z; });
-  const std::array<QColor, 3> shades{QColor(0, 128, 0), QColor(0, 64, 0), QColor(0, 40, 24)};
-  const std::array<QColor, 3> markShades{QColor(255, 255, 255), QColor(225, 235, 225), QColor(200, 210, 205)};
 
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   for (size_t i = visible.size(); i-- > 0;) {
     const Face& f = *visible[i];
-    const QTransform t(k * f.u.x, k * f.u.y, k * f.v.x, k * f.v.y, ox + k * f.normal.x, oy + k * f.normal.y);
-    p.setTransform(t);
-    QPainterPath square;
-    square.addRoundedRect(QRectF(-1, -1, 2, 2), 0.12, 0.12);
-    p.setPen(QPen(QColor(0, 28, 8), 0.06));
-    p.setBrush(shades[std::min<size_t>(i, 2)]);
-    p.drawPath(square);
-    const QColor markColour = markShades[std::min<size_t>(i, 2)];
-    if (f.mark > 0)
-      paintPips(p, f.mark, markColour);
-    else if (f.mark == 0)
-      paintQuestionMark(p, markColour);
+    paintFace(p, faceMap(fit, f.normal, f.u, f.v), kShades[std::min<size_t>(i, 2)]);
+    if (f.mark == 0) paintQuestionMark(p, kMarkShades[std::min<size_t>(i, 2)]);
   }
   p.end();
-
-  if (frame) {
-    const QRgb edge = qRgb(0, 128, 0);
-    for (int x = 0; x < kW; ++x) img.setPixel(x, 0, edge), img.setPixel(x, kH - 1, edge);
-    for (int y = 0; y < kH; ++y) img.setPixel(0, y, edge), img.setPixel(kW - 1, y, edge);
-  }
+  if (frame) frameIt(img);
   return img;
+}
+
+QImage rolledDie(int n, int pose, QColor ground, bool frame) {
+  QImage img(kDieW, kDieH, QImage::Format_RGB32);
+  img.fill(ground);
+
+  // The face tipped up to the viewer carries the roll; the others follow a
+  // real die's layout.
+  int side = 3, below = 2;
+  if (n == 3 || n == 4) side = 1;
+  if (n == 2 || n == 5) below = 1;
+  const V3 top{0, 0, 1};
+  std::array<Face, 6> faces{{
+      {top, {1, 0, 0}, {0, 1, 0}, n},
+      {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}, 7 - n},
+      {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}, side},
+      {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}, 7 - side},
+      {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}, below},
+      {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}, 7 - below},
+  }};
+  const Turn turn = rollTurn(pose);
+  const Fit fit = fitCube(turn, kDieW, kDieH);
+
+  struct Shown {
+    const Face* face;
+    double depth;
+  };
+  std::vector<Shown> visible;
+  for (const Face& f : faces) {
+    const double z = turn(f.normal).z;
+    if (z > 1e-6) visible.push_back({&f, z});
+  }
+  std::sort(visible.begin(), visible.end(), [](const Shown& a, const Shown& b) { return a.depth > b.depth; });
+
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  for (size_t i = visible.size(); i-- > 0;) {
+    const Face& f = *visible[i].face;
+    const QColor mark = kMarkShades[std::min<size_t>(i, 2)];
+    if (&f == &faces[0]) {
+      paintFace(p, faceMap(fit, turn(f.normal), turn(f.u), turn(f.v)), kShades[std::min<size_t>(i, 2)]);
+      paintPips(p, f.mark, mark);
+      continue;
+    }
+    // A side face, mapped so that its y runs towards the edge it shares
+    // with the top face.
+    const V3 across = std::abs(dot(f.u, top)) > 0.5 ? f.v : f.u;
+    paintFace(p, faceMap(fit, turn(f.normal), turn(across), turn(top)), kShades[std::min<size_t>(i, 2)]);
+    paintPipEdges(p, f.mark, mark);
+  }
+  p.end();
+  if (frame) frameIt(img);
+  return img;
+}
+
+}  // namespace
+
+QImage die(int n, int pose, bool upright, QColor ground, bool frame) {
+  if (n <= 0) return questionDie(upright, ground, frame);
+  return rolledDie(std::min(n, 6), pose, ground, frame);
 }
 
 }  // namespace assets::draw

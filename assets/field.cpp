@@ -50,6 +50,9 @@ struct Marker {
     for (int y = y0; y <= y1; ++y) {
       for (int x = x0; x <= x1; ++x) {
         if (x < 0 || y < 0 || x >= kPitchW || y >= kPitchH || !keep(x, y)) continue;
+        // No sub-sample lies further than 0.54 from the pixel's centre, so
+        // a pixel whose centre is well off the ring has none on it.
+        if (std::abs(std::hypot(x - cx, y - cy) - r) > 1.6) continue;
         int in = 0;
         for (int i = 0; i < 4; ++i) {
           for (int j = 0; j < 4; ++j) {
@@ -84,14 +87,14 @@ QImage pitch() {
       const QRgb colour = (c + r) % 2 == 0 ? kDarkSquare : kLightSquare;
       const int x0 = 2 + 60 * (c - 1), y0 = 2 + 60 * (r - 1);
       for (int y = y0; y < y0 + 58; ++y)
-        for (int x = x0; x < x0 + 58; ++x) img.setPixel(x, y, colour);
+        std::fill_n(reinterpret_cast<QRgb*>(img.scanLine(y)) + x0, 58, colour);
     }
-  for (int y = 0; y < kPitchH; ++y)
-    for (int x = 0; x < kPitchW; ++x) {
-      const bool side = x < 2 || x >= kPitchW - 2;
-      if (!side && y >= 2 && y < kPitchH - 2) continue;
-      img.setPixel(x, y, side && y >= 180 && y <= 301 ? kGoalMouth : kBorder);
-    }
+  for (int y = 0; y < kPitchH; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+    if (y < 2 || y >= kPitchH - 2) std::fill_n(line, kPitchW, kBorder);
+    const QRgb side = y >= 180 && y <= 301 ? kGoalMouth : kBorder;
+    for (int x : {0, 1, kPitchW - 2, kPitchW - 1}) line[x] = side;
+  }
 
   const Marker m{img};
   // Penalty area: three squares deep, its inner line on the grid line.

@@ -1,9 +1,12 @@
 #include "assets/pictures.h"
 
+#include <QGuiApplication>
 #include <QPixmap>
+#include <QThreadPool>
 #include <array>
 #include <optional>
 
+#include "assets/ahead.h"
 #include "assets/draw.h"
 
 namespace assets {
@@ -49,6 +52,41 @@ QImage drawPicture(int id) {
   }
 }
 
+// Set pixel by pixel, with no painter: these may be drawn while the
+// toolkit itself is still starting.
+bool plain(int id) {
+  return id == Pitch || id == Ball || id == GoalRight || id == GoalLeft || id == Flag1 || id == Flag2 ||
+         id == Icon;
+}
+
+bool toolkitUp() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr; }
+
+constexpr std::array<int, 4> kIconSizes{16, 32, 48, 128};
+constexpr std::array<toolkit::Cursor, 4> kDrawnCursors{toolkit::Cursor::Arrow3D, toolkit::Cursor::Globe,
+                                                       toolkit::Cursor::Target, toolkit::Cursor::Eye};
+
+// Kept to the end of the program, past any drawing still running.
+struct Drawings {
+  std::array<Drawing, PictureCount> pictures;
+  std::array<Drawing, kIconSizes.size()> icon;
+  std::array<Drawing, kDrawnCursors.size()> cursors;
+};
+Drawings& drawings() {
+  static auto* d = new Drawings;
+  return *d;
+}
+
+// The icon's 32-pixel ball is the Icon picture itself.
+QImage drawIcon(size_t i) {
+  if (kIconSizes[i] == 32) return drawings().pictures[Icon].get([] { return drawPicture(Icon); });
+  return draw::football(kIconSizes[i]);
+}
+
+void startPicture(int id) {
+  if (!plain(id) && !toolkitUp()) return;
+  drawings().pictures[size_t(id)].start([id] { return drawPicture(id); });
+}
+
 }  // namespace
 
 const QImage& picture(int id) {
@@ -56,8 +94,46 @@ const QImage& picture(int id) {
   static const QImage none;
   if (id <= NoPicture || id >= PictureCount) return none;
   auto& slot = cache[static_cast<size_t>(id)];
-  if (!slot) slot = drawPicture(id);
+  if (!slot) slot = drawings().pictures[size_t(id)].get([id] { return drawPicture(id); });
   return *slot;
+}
+
+void drawAhead() {
+  static bool roomMade = false;
+  if (!roomMade) {
+    // The pool also runs the painter's own parallel fills of the window;
+    // it grows by a dozen threads, so that those never wait long behind
+    // the pictures.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(pool->maxThreadCount() + 12);
+    roomMade = true;
+  }
+  // The slowest first.
+  for (int id : {BannerWeb, BannerTitle}) startPicture(id);
+  drawings().icon[3].start([] { return drawIcon(3); });
+  for (int id : {Pitch, Icon, DiceStart, Dice7, Ball, GoalRight, GoalLeft}) startPicture(id);
+  for (size_t i : {size_t(2), size_t(0)}) drawings().icon[i].start([i] { return drawIcon(i); });
+  if (!toolkitUp()) return;
+  for (size_t i = 0; i < kDrawnCursors.size(); ++i)
+    drawings().cursors[i].start([c = kDrawnCursors[i]] { return draw::cursorShape(c); });
+}
+
+void drawTheRest() {
+  for (int id = NoPicture + 1; id < PictureCount; ++id) startPicture(id);
+}
+
+void finishDrawing() {
+  Drawings& d = drawings();
+  for (Drawing& p : d.pictures) p.finish();
+  for (Drawing& p : d.icon) p.finish();
+  for (Drawing& p : d.cursors) p.finish();
+}
+
+QImage cursorImage(toolkit::Cursor c) {
+  if (c == toolkit::Cursor::Football) return picture(Icon);
+  for (size_t i = 0; i < kDrawnCursors.size(); ++i)
+    if (kDrawnCursors[i] == c) return drawings().cursors[i].get([c] { return draw::cursorShape(c); });
+  return QImage();
 }
 
 QCursor cursor(toolkit::Cursor c) {
@@ -90,7 +166,8 @@ QCursor cursor(toolkit::Cursor c) {
 
 QIcon appIcon() {
   QIcon icon;
-  for (int size : {16, 32, 48, 128}) icon.addPixmap(QPixmap::fromImage(draw::football(size)));
+  for (size_t i = 0; i < kIconSizes.size(); ++i)
+    icon.addPixmap(QPixmap::fromImage(drawings().icon[i].get([i] { return drawIcon(i); })));
   return icon;
 }
 

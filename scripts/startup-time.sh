@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Time to the game's first window against an empty Qt window, several starts
+# of each on one X display.
+#
+#   scripts/startup-time.sh [-n RUNS] [-d :DISPLAY] [-b BUILD_DIR] [PROGRAM...]
+#
+# Without -d it starts an Xvfb of its own on a free display (the measure
+# wants a display without a window manager). It builds the probe from
+# scripts/startup_probe.cpp into the build folder; the game must be built.
+# Further programs (an older build of the game, say) are timed alongside.
+set -euo pipefail
+
+runs=10
+display=""
+build=build
+while getopts "n:d:b:" opt; do
+  case $opt in
+    n) runs=$OPTARG ;;
+    d) display=$OPTARG ;;
+    b) build=$OPTARG ;;
+    *) echo "usage: $0 [-n RUNS] [-d :DISPLAY] [-b BUILD_DIR] [PROGRAM...]" >&2; exit 2 ;;
+  esac
+done
+shift $((OPTIND - 1))
+
+here=$(cd "$(dirname "$0")" && pwd)
+game="$build/app/brellow"
+[ -x "$game" ] || { echo "no $game: build the game first (make build)" >&2; exit 2; }
+probe="$build/startup_probe"
+if [ ! -x "$probe" ] || [ "$here/startup_probe.cpp" -nt "$probe" ]; then
+  # shellcheck disable=SC2046
+  c++ -std=c++20 -O2 -fPIC -Wall -Wextra -o "$probe" "$here/startup_probe.cpp" \
+    $(pkg-config --cflags --libs Qt6Widgets xcb)
+fi
+
+xvfb_pid=""
+cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true; }
+trap cleanup EXIT
+if [ -z "$display" ]; then
+  command -v Xvfb >/dev/null || { echo "Xvfb is needed (apt-get install xvfb), or give -d" >&2; exit 2; }
+  fifo=$(mktemp -u)
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+  xvfb_pid=$!
+  read -r number <"$fifo"
+  rm -f "$fifo"
+  display=":$number"
+fi
+
+echo "display $display"
+DISPLAY=$display QT_QPA_PLATFORM=xcb "$probe" --runs "$runs" "$game" "$@"
