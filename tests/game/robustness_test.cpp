@@ -185,8 +185,8 @@ TEST_P(ExitTest, ExitFreezesTheWindowAtOnceAndThePromotionalWindowEndsTheProgram
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, ExitTest, ::testing::Range(0, static_cast<int>(std::size(kExitMoments))),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                           std::string n = kExitMoments[info.param].name;
+                         [](const ::testing::TestParamInfo<int>& moment) {
+                           std::string n = kExitMoments[moment.param].name;
                            for (char& ch : n)
                              if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                            return n;

@@ -154,9 +154,9 @@ const std::vector<std::vector<Step>> kScripts = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, LongText, ::testing::ValuesIn(kScripts),
-                         [](const ::testing::TestParamInfo<std::vector<Step>>& info) {
+                         [](const ::testing::TestParamInfo<std::vector<Step>>& script) {
                            std::string n;
-                           for (char ch : info.param.front().name + "_" + std::to_string(info.index))
+                           for (char ch : script.param.front().name + "_" + std::to_string(script.index))
                              n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
                            return n;
                          });
