@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test, but
 # only those that are missing, so a second run costs nothing.
+#   bash scripts/setup.sh        what `make run`, `make test` and the rest need
+#   bash scripts/setup.sh fuzz   and clang with libFuzzer, for `make fuzz`
 set -euo pipefail
 
 packages=(
@@ -9,6 +11,18 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-dejavu-extra fontconfig xdg-utils
 )
+
+for extra in "$@"; do
+  case "$extra" in
+    # clang's compiler runtime holds libFuzzer and clang's sanitizers;
+    # llvm brings the symbolizer that names the frames of a report.
+    fuzz) packages+=(clang libclang-rt-14-dev llvm) ;;
+    *)
+      echo "setup.sh: unknown extra '$extra' (known: fuzz)" >&2
+      exit 2
+      ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -119,7 +119,8 @@ TextBox::TextBox(toolkit::Control& c, FormWindow& win, QWidget* parent)
   setAttribute(Qt::WA_NoMousePropagation);
   connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
     if (win_.syncing()) return;
-    win_.act([&] { c_.userSetText(t.toStdString()); });
+    const std::string whole = window_.edited(t).toStdString();
+    win_.act([&] { c_.userSetText(whole); });
     // A refused or trimmed edit: show what the model kept.
     const QString kept = QString::fromStdString(c_.text());
     if (text() != kept) {
@@ -213,17 +214,40 @@ void TextBox::paintEdge(QPainter& p) {
   }
 }
 
+void TextBox::keyPressEvent(QKeyEvent* e) {
+  window_.beforeKey(*e);
+  QLineEdit::keyPressEvent(e);
+  window_.after();
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* e) {
+  QLineEdit::contextMenuEvent(e);
+  window_.after();
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* e) {
+  QLineEdit::inputMethodEvent(e);
+  window_.after();
+}
+
+void TextBox::dropEvent(QDropEvent* e) {
+  QLineEdit::dropEvent(e);
+  window_.after();
+}
+
 void TextBox::mousePressEvent(QMouseEvent* e) {
   if (leftButton(e)) {
     pressed_ = true;
     win_.act([&] { c_.mouseDown(); });
     if (!stillTakesInput(this)) return;
   }
+  window_.pressed();
   QLineEdit::mousePressEvent(e);
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* e) {
   QLineEdit::mouseReleaseEvent(e);
+  window_.released();
   if (!leftButton(e) || !pressed_) return;
   pressed_ = false;
   if (!rect().contains(e->position().toPoint())) return;
@@ -242,6 +266,8 @@ void TextBox::focusInEvent(QFocusEvent* e) {
   } else {
     QLineEdit::focusInEvent(e);
   }
+  // Reached by the keyboard, the box selects all of its text.
+  window_.after();
   win_.userFocus(c_, r);
 }
 

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "toolkit/control.h"
+#include "view/linewindow.h"
 
 namespace view {
 
@@ -49,9 +50,18 @@ class TextBox : public QLineEdit {
  public:
   TextBox(toolkit::Control& c, FormWindow& win, QWidget* parent);
   void setBorder(toolkit::Border b);
+  // The whole text: QLineEdit's own holds only a window of a long one.
+  const QString& text() const { return window_.whole(); }
+  void setText(const QString& t) { window_.setWhole(t); }
+  // Where QLineEdit's own text starts in the whole text.
+  int windowFrom() const { return window_.from(); }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
@@ -59,6 +69,7 @@ class TextBox : public QLineEdit {
  private:
   toolkit::Control& c_;
   FormWindow& win_;
+  LineWindow window_{*this};
   void paintLocked();
   void paintEdge(QPainter& p);
 
