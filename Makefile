@@ -12,7 +12,7 @@ ASAN_FLAGS ?= -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DBRELLO
 # How long `make fuzz` fuzzes, in seconds; 0 only builds the target.
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test setup build asan-build asan-test soak fuzz bench startup-time format clean
+.PHONY: run test setup build asan-build asan-test soak fuzz bench bench-window startup-time format clean
 
 setup:
 	@bash scripts/setup.sh
@@ -68,6 +68,13 @@ bench: build
 RUNS ?= 10
 startup-time: build
 	bash scripts/startup-time.sh -n $(RUNS) -b $(BUILD) $(if $(DISPLAY_FOR_TIMING),-d $(DISPLAY_FOR_TIMING))
+
+# The real window playing a match in real time: main-thread wake-ups, CPU
+# and paints per second. On $DISPLAY (an Xvfb will do), else offscreen.
+# WINDOW_ARGS="--match" plays to full time; see bench/window_match.cpp.
+WINDOW_ARGS ?= --seconds 30
+bench-window: build
+	./$(BUILD)/bench/brellow_window_match $(WINDOW_ARGS)
 
 format:
 	find toolkit game promo assets view app tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -17,7 +18,8 @@ namespace view {
 
 class Desktop : public QObject {
  public:
-  explicit Desktop(toolkit::Platform& platform);
+  // Without a clock the pump runs on the steady clock.
+  explicit Desktop(toolkit::Platform& platform, std::unique_ptr<PumpClock> clock = nullptr);
   ~Desktop() override;
 
   // Creates the form's window if it has none, shows it and activates the
@@ -29,6 +31,10 @@ class Desktop : public QObject {
   // Destroys every window; call it before the forms go.
   void closeAll();
   Pump& pump() { return pump_; }
+  // Runs after every batch of the pump's ticks, before the windows are
+  // brought up to date; a driver that plays by itself acts here, so it
+  // adds no wake-ups of its own.
+  std::function<void()> afterTicks;
 
  private:
   void unloaded(toolkit::Form& form);
