@@ -67,6 +67,7 @@ bench: build
 # own (RUNS starts of each; DISPLAY_FOR_TIMING=:NN to use a display of yours).
 RUNS ?= 10
 startup-time: build
+	@bash scripts/setup.sh display
 	bash scripts/startup-time.sh -n $(RUNS) -b $(BUILD) $(if $(DISPLAY_FOR_TIMING),-d $(DISPLAY_FOR_TIMING))
 
 # The real window playing a match in real time: main-thread wake-ups, CPU

@@ -3,6 +3,7 @@
 # only those that are missing, so a second run costs nothing.
 #   bash scripts/setup.sh        what `make run`, `make test` and the rest need
 #   bash scripts/setup.sh fuzz   and clang with libFuzzer, for `make fuzz`
+#   bash scripts/setup.sh display   and an X server in memory, for `make startup-time`
 set -euo pipefail
 
 packages=(
@@ -17,8 +18,11 @@ for extra in "$@"; do
     # clang's compiler runtime holds libFuzzer and clang's sanitizers;
     # llvm brings the symbolizer that names the frames of a report.
     fuzz) packages+=(clang libclang-rt-14-dev llvm) ;;
+    # The timings of the real window want a real X server without a window
+    # manager; one in memory will do.
+    display) packages+=(xvfb) ;;
     *)
-      echo "setup.sh: unknown extra '$extra' (known: fuzz)" >&2
+      echo "setup.sh: unknown extra '$extra' (known: fuzz, display)" >&2
       exit 2
       ;;
   esac
