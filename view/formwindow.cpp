@@ -126,6 +126,8 @@ struct FormWindow::Binding {
   OptionButton* option = nullptr;
   ScrollBar* scroll = nullptr;
   bool fresh = true;
+  // Inside a disabled container: no mouse and no keyboard reach it.
+  bool blocked = false;
 
   QRect rect;
   bool visible = false, enabled = false;
@@ -202,7 +204,9 @@ void FormWindow::build(Control& c) {
       b->w = b->surface = new Surface(c, *this, parent);
       break;
   }
+  b->w->installEventFilter(this);
   byControl_[&c] = b.get();
+  byWidget_[b->w] = b.get();
   bindings_.push_back(std::move(b));
 }
 
@@ -241,8 +245,20 @@ void FormWindow::apply(Binding& b) {
     return true;
   };
 
-  if (changed(b.rect, pixelRect(c))) w->setGeometry(b.rect);
-  if (changed(b.enabled, c.enabled())) w->setEnabled(b.enabled);
+  const bool newRect = changed(b.rect, pixelRect(c));
+  if (newRect) w->setGeometry(b.rect);
+  if (changed(b.enabled, c.enabled())) {
+    // Qt greys all that a disabled widget holds; a disabled picture box or
+    // frame only keeps the mouse and the keyboard from its contents, so its
+    // widget stays enabled and the contents are blocked instead.
+    if (b.surface) {
+      b.surface->enabled = b.enabled;
+      containersChanged_ = true;
+      if (!all) b.surface->update();
+    } else {
+      w->setEnabled(b.enabled);
+    }
+  }
 
   bool colours = false;
   colours |= changed(b.hasBack, c.hasBackColor());
@@ -279,7 +295,13 @@ void FormWindow::apply(Binding& b) {
     }
   }
 
-  if (changed(b.font, c.font())) w->setFont(qtFont(b.font, form_.font));
+  const bool newFont = changed(b.font, c.font());
+  if (newFont) {
+    if (b.textBox)
+      b.textBox->setModelFont(qtFont(b.font, form_.font));
+    else
+      w->setFont(qtFont(b.font, form_.font));
+  }
   if (changed(b.toolTip, c.toolTip())) w->setToolTip(QString::fromStdString(b.toolTip));
   if (changed(b.cursor, c.cursor())) {
     if (b.cursor == toolkit::Cursor::Default)
@@ -292,8 +314,7 @@ void FormWindow::apply(Binding& b) {
   // box the player cannot edit should not take it so.
   const bool newTabStop = changed(b.tabStop, c.tabStop());
   const bool newLocked = changed(b.locked, c.locked());
-  if ((newTabStop || newLocked) && !b.surface)
-    w->setFocusPolicy(b.tabStop && !(b.textBox && b.locked) ? Qt::StrongFocus : Qt::ClickFocus);
+  if ((newTabStop || newLocked) && !b.surface) w->setFocusPolicy(focusPolicyOf(b));
 
   const bool newText = changed(b.text, c.text());
   const bool newAlign = changed(b.align, c.alignment());
@@ -325,6 +346,7 @@ void FormWindow::apply(Binding& b) {
     if (newBorder) t.setBorder(b.border);
     if (newLocked) t.setReadOnly(b.locked);
     if (changed(b.maxLength, c.maxLength())) t.setMaxLength(b.maxLength > 0 ? b.maxLength : 32767);
+    if (newText || newFont || newRect || newBorder) t.fit();
   } else if (b.button) {
     Button& btn = *b.button;
     if (newText) btn.setText(QString::fromStdString(b.text));
@@ -364,6 +386,50 @@ void FormWindow::apply(Binding& b) {
   if (changed(b.visible, c.visible())) w->setVisible(b.visible);
 }
 
+Qt::FocusPolicy FormWindow::focusPolicyOf(const Binding& b) const {
+  if (b.surface || b.blocked) return Qt::NoFocus;
+  return b.tabStop && !(b.textBox && b.locked) ? Qt::StrongFocus : Qt::ClickFocus;
+}
+
+void FormWindow::applyBlocked() {
+  containersChanged_ = false;
+  QWidget* focus = focusWidget();
+  for (const auto& b : bindings_) {
+    bool blocked = false;
+    for (const Control* box = b->c->container(); box && !blocked; box = box->container())
+      blocked = !byControl_.at(box)->enabled;
+    if (blocked == b->blocked) continue;
+    b->blocked = blocked;
+    b->w->setFocusPolicy(focusPolicyOf(*b));
+    // The keyboard leaves a control that its container now blocks, as it
+    // would leave a control that was disabled itself.
+    if (blocked && focus && (focus == b->w || b->w->isAncestorOf(focus))) {
+      focusNextPrevChild(true);
+      if (focusWidget() == focus) focus->clearFocus();
+      focus = focusWidget();
+    }
+  }
+}
+
+bool FormWindow::eventFilter(QObject* obj, QEvent* e) {
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu: {
+      // Taken here, so that it goes to nobody: not to the control, nor to
+      // the container or the window behind it.
+      auto it = byWidget_.find(obj);
+      if (it != byWidget_.end() && it->second->blocked) return true;
+      break;
+    }
+    default:
+      break;
+  }
+  return QWidget::eventFilter(obj, e);
+}
+
 int FormWindow::sync() {
   if (syncing_) return 0;
   syncing_ = true;
@@ -385,11 +451,13 @@ int FormWindow::sync() {
     }
   }
   for (const Control* box : restacks) restack(box);
+  if (containersChanged_) applyBlocked();
 
   const Control* focus = form_.focused();
   if (focus != mirroredFocus_) {
     mirroredFocus_ = focus;
-    if (QWidget* w = focus ? widgetOf(*focus) : nullptr) w->setFocus(Qt::OtherFocusReason);
+    auto it = focus ? byControl_.find(focus) : byControl_.end();
+    if (it != byControl_.end() && !it->second->blocked) it->second->w->setFocus(Qt::OtherFocusReason);
   }
   syncing_ = false;
   return int(dirty.size());

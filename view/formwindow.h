@@ -62,6 +62,7 @@ class FormWindow : public QWidget {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* obj, QEvent* e) override;
 
  private:
   struct Binding;
@@ -69,10 +70,15 @@ class FormWindow : public QWidget {
   void apply(Binding& b);
   void restack(const toolkit::Control* container);
   void applyWindow();
+  void applyBlocked();
+  Qt::FocusPolicy focusPolicyOf(const Binding& b) const;
 
   toolkit::Form& form_;
   std::vector<std::unique_ptr<Binding>> bindings_;
   std::unordered_map<const toolkit::Control*, Binding*> byControl_;
+  std::unordered_map<const QObject*, Binding*> byWidget_;
+  // A container's Enabled changed: what it holds is blocked or freed.
+  bool containersChanged_ = true;
   const toolkit::Control* mirroredFocus_ = nullptr;
   bool syncing_ = false;
   bool backgroundPressed_ = false;

@@ -36,10 +36,6 @@ namespace {
 
 bool leftButton(const QMouseEvent* e) { return e->button() == Qt::LeftButton; }
 
-// The mouse-down handler may have hidden or disabled the control; then the
-// press must not go on to arm the widget.
-bool stillTakesInput(const QWidget* w) { return w->isEnabled() && w->isVisible(); }
-
 // A check box or option button with its box on either side and the text
 // beside it, left-aligned, both centred in the height.
 void paintToggle(QWidget* w, QStyleOptionButton& opt, bool radio, bool boxRight) {
@@ -95,13 +91,13 @@ void Surface::paintEvent(QPaintEvent*) {
   }
   if (!text.isEmpty()) {
     style()->drawItemText(&p, inner, int(align | Qt::AlignTop) | (wrap ? Qt::TextWordWrap : 0), palette(),
-                          isEnabled(), text, QPalette::WindowText);
+                          enabled, text, QPalette::WindowText);
   }
 }
 
+// Every button goes down to the model; only the left one goes on to click.
 void Surface::mousePressEvent(QMouseEvent* e) {
-  if (!leftButton(e)) return;
-  pressed_ = true;
+  if (leftButton(e)) pressed_ = true;
   win_.act([&] { c_.mouseDown(); });
 }
 
@@ -129,6 +125,10 @@ TextBox::TextBox(toolkit::Control& c, FormWindow& win, QWidget* parent)
   });
 }
 
+int TextBox::edgeWidth() const {
+  return border_ == toolkit::Border::Sunken ? 2 : border_ == toolkit::Border::Flat ? 1 : 0;
+}
+
 void TextBox::setBorder(toolkit::Border b) {
   border_ = b;
   // The edge is painted over the text, so that a line that does not fit
@@ -136,9 +136,25 @@ void TextBox::setBorder(toolkit::Border b) {
   setFrame(false);
   // Qt keeps a pixel above the text and two beside it; the desktop's box
   // starts its text right inside the edge.
-  const int edge = b == toolkit::Border::Sunken ? 2 : b == toolkit::Border::Flat ? 1 : 0;
+  const int edge = edgeWidth();
   setTextMargins(edge - 1, edge - 1, edge - 1, edge - 1);
   update();
+}
+
+// The stand-in font is taller than the one the layout was drawn for, and
+// a box as low as its font would lose the descenders under its edge; a
+// smaller size keeps the whole caption. A third smaller at most, so that
+// a box far too low still shows its text large enough to read.
+void TextBox::fit() {
+  QFont f = modelFont_;
+  const int room = height() - 2 * edgeWidth();
+  const QString t = text();
+  if (!t.isEmpty() && room > 0 && f.pixelSize() > 0) {
+    const int smallest = std::max(1, f.pixelSize() * 2 / 3);
+    while (f.pixelSize() > smallest && QFontMetrics(f).tightBoundingRect(t).height() > room)
+      f.setPixelSize(f.pixelSize() - 1);
+  }
+  if (font() != f) setFont(f);
 }
 
 void TextBox::paintEvent(QPaintEvent* e) {
@@ -163,6 +179,7 @@ void TextBox::paintLocked() {
       shown_.setText(t);
       shown_.setTextFormat(Qt::PlainText);
       shown_.prepare(QTransform(), font());
+      shownInk_ = fontMetrics().tightBoundingRect(t);
     }
     // Where Qt's own line would put it, two pixels in from the margins and
     // one down; a text too wide for that may use the whole inside of the
@@ -190,11 +207,15 @@ void TextBox::paintLocked() {
       if (blanks == 0 && (alignment() & Qt::AlignHCenter)) x = line.x() + (line.width() - used) / 2;
     }
     // In a box lower than the font's line, the line rises so its
-    // descenders show, as long as the capitals keep their tops.
+    // descenders show, but never so far that its tops go under the edge.
     const QRect inside = rect().marginsRemoved(textMargins());
+    const int edge = edgeWidth();
+    const QRect inner = rect().adjusted(edge, edge, -edge, -edge);
     const QFontMetrics fm(font());
-    const int y = std::max(std::min(line.y(), inside.bottom() + 1 - fm.height()),
-                           inside.top() - (fm.ascent() - fm.capHeight()));
+    int base = std::min(line.y(), inside.bottom() + 1 - fm.height()) + fm.ascent();
+    base = std::min(base, inner.bottom() - shownInk_.bottom());
+    base = std::max(base, inner.top() - shownInk_.top());
+    const int y = base - fm.ascent();
     p.setClipRect(inside);
     p.setFont(font());
     p.setPen(palette().color(group, QPalette::Text));
@@ -214,11 +235,10 @@ void TextBox::paintEdge(QPainter& p) {
 }
 
 void TextBox::mousePressEvent(QMouseEvent* e) {
-  if (leftButton(e)) {
-    pressed_ = true;
-    win_.act([&] { c_.mouseDown(); });
-    if (!stillTakesInput(this)) return;
-  }
+  if (leftButton(e)) pressed_ = true;
+  win_.act([&] { c_.mouseDown(); });
+  // The mouse-down handler may have hidden or disabled the box.
+  if (!c_.takesInput()) return;
   QLineEdit::mousePressEvent(e);
 }
 
@@ -254,12 +274,14 @@ ModelButton<Base>::ModelButton(toolkit::Control& c, FormWindow& win, QWidget* pa
   QObject::connect(this, &QAbstractButton::clicked, this, [this] { win_.act([&] { c_.click(); }); });
 }
 
+// Any button raises the mouse-down; Qt's button then arms only for the
+// left one, so the click stays the left button's.
 template <class Base>
 void ModelButton<Base>::mousePressEvent(QMouseEvent* e) {
-  if (leftButton(e)) {
-    win_.act([&] { c_.mouseDown(); });
-    if (!stillTakesInput(this)) return;
-  }
+  win_.act([&] { c_.mouseDown(); });
+  // The mouse-down handler may have hidden or disabled the control; then
+  // the press must not go on to arm the widget.
+  if (!c_.takesInput()) return;
   Base::mousePressEvent(e);
 }
 
@@ -346,10 +368,8 @@ ScrollBar::ScrollBar(toolkit::Control& c, FormWindow& win, QWidget* parent)
 }
 
 void ScrollBar::mousePressEvent(QMouseEvent* e) {
-  if (leftButton(e)) {
-    win_.act([&] { c_.mouseDown(); });
-    if (!stillTakesInput(this)) return;
-  }
+  win_.act([&] { c_.mouseDown(); });
+  if (!c_.takesInput()) return;
   QScrollBar::mousePressEvent(e);
 }
 

@@ -33,6 +33,9 @@ class Surface : public QWidget {
   QString text;
   Qt::Alignment align = Qt::AlignLeft;
   bool wrap = false;
+  // The control's own Enabled: it greys a label's text. The Qt widget
+  // itself stays enabled, since Qt would grey everything it holds.
+  bool enabled = true;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -49,6 +52,11 @@ class TextBox : public QLineEdit {
  public:
   TextBox(toolkit::Control& c, FormWindow& win, QWidget* parent);
   void setBorder(toolkit::Border b);
+  // The control's font. A text taller than the inside of its box is set a
+  // pixel smaller at a time until it fits; call fit() once the text, size
+  // or edge has changed.
+  void setModelFont(const QFont& f) { modelFont_ = f; }
+  void fit();
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -62,13 +70,17 @@ class TextBox : public QLineEdit {
   void paintLocked();
   void paintEdge(QPainter& p);
 
+  int edgeWidth() const;
+
   toolkit::Border border_ = toolkit::Border::Sunken;
+  QFont modelFont_;
   bool pressed_ = false;
   // A locked box shows its text without Qt's line editing: laid out once
   // per text, not shaped again on every repaint of a moving token.
   QStaticText shown_;
   QString shownText_;
   QFont shownFont_;
+  QRect shownInk_;  // from the baseline
 };
 
 // What every kind of button shares: the press reaches the model as a

@@ -209,6 +209,58 @@ TEST_F(BinderTest, ClicksReachTheModelOnlyWhereAControlTakesInput) {
   EXPECT_EQ(opt1.value(), 1);
 }
 
+// A disabled container stops the mouse and the keyboard from reaching what
+// it holds, but leaves their look alone: only a control's own Enabled greys
+// it.
+TEST_F(BinderTest, ADisabledContainerBlocksInputButKeepsItsContentsLook) {
+  for (Control* o : {&opt1, &opt2}) {
+    o->setBackColor(RGB(0, 255, 255));
+    o->setForeColor(RGB(0, 0, 255));
+  }
+  win->sync();
+  auto look = [this] {
+    std::vector<QImage> shots;
+    for (Control* c : {&opt1, &opt2}) shots.push_back(widget(*c)->grab().toImage());
+    return shots;
+  };
+  const std::vector<QImage> enabled = look();
+  focusOn(opt2);
+  takeLog();
+
+  options.setEnabled(false);
+  win->sync();
+  EXPECT_TRUE(look() == enabled);
+  EXPECT_FALSE(widget(opt2)->hasFocus());
+
+  // Neither a click on the widget nor one through the window reaches the
+  // options, the frame or the window behind.
+  QTest::mouseClick(widget(opt1), Qt::LeftButton);
+  QTest::mouseClick(widget(opt1), Qt::RightButton);
+  QTest::mouseClick(win->windowHandle(), Qt::LeftButton, {}, widget(opt1)->mapTo(win.get(), QPoint(5, 5)));
+  EXPECT_EQ(opt1.value(), 1);
+  EXPECT_EQ(takeLog(), std::vector<std::string>{});
+
+  // The keyboard: the model's focus does not carry over, and Tab passes by.
+  opt1.setFocus();
+  win->sync();
+  EXPECT_FALSE(widget(opt1)->hasFocus());
+  focusOn(edit);
+  for (int i = 0; i < 12; ++i) {
+    QTest::keyClick(win->windowHandle(), Qt::Key_Tab);
+    EXPECT_FALSE(widget(opt1)->hasFocus() || widget(opt2)->hasFocus()) << "tab " << i;
+  }
+
+  // Enabled again, the frame lets input through; an option's own Enabled
+  // greys it.
+  options.setEnabled(true);
+  opt1.setEnabled(false);
+  win->sync();
+  EXPECT_TRUE(look()[1] == enabled[1]);
+  EXPECT_FALSE(look()[0] == enabled[0]);
+  QTest::mouseClick(widget(opt2), Qt::LeftButton);
+  EXPECT_EQ(opt2.value(), 1);
+}
+
 TEST_F(BinderTest, TypedCharactersPassThePreviewThenTheFocusedBox) {
   focusOn(edit);
   type("a5bx");
