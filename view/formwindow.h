@@ -3,11 +3,11 @@
 // moves and focus back to the model. It knows no game names.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QWidget>
 #include <functional>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -15,10 +15,14 @@
 
 namespace view {
 
+class Bound;
+
 // Twips to whole pixels, rounded as the desktop does, and kept within a
 // range Qt can lay out whatever a program writes.
 int pixels(float twips);
 QRect pixelRect(const toolkit::Control& c);
+
+QColor qColor(toolkit::Color c);
 
 // The Qt font for a control's font; an empty family or a zero size takes
 // the form's. Families that Debian does not ship are mapped to close ones,
@@ -57,6 +61,9 @@ class FormWindow : public QWidget {
   void inputDone();
   void userFocus(toolkit::Control& c, Qt::FocusReason reason);
   bool syncing() const { return syncing_; }
+  // A picture box or frame was enabled or disabled: what it holds is
+  // freed or blocked at the end of the sync.
+  void containerEnabledChanged() { containersChanged_ = true; }
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
@@ -65,18 +72,19 @@ class FormWindow : public QWidget {
   bool eventFilter(QObject* obj, QEvent* e) override;
 
  private:
-  struct Binding;
   void build(toolkit::Control& c);
-  void apply(Binding& b);
   void restack(const toolkit::Control* container);
   void applyWindow();
   void applyBlocked();
-  Qt::FocusPolicy focusPolicyOf(const Binding& b) const;
 
   toolkit::Form& form_;
-  std::vector<std::unique_ptr<Binding>> bindings_;
-  std::unordered_map<const toolkit::Control*, Binding*> byControl_;
-  std::unordered_map<const QObject*, Binding*> byWidget_;
+  // In the order the controls were laid out; the widgets belong to their
+  // Qt parents.
+  std::vector<Bound*> bound_;
+  std::unordered_map<const toolkit::Control*, Bound*> byControl_;
+  std::unordered_map<const QObject*, Bound*> byWidget_;
+  // The stacking order last shown, by control.
+  std::unordered_map<const toolkit::Control*, int> shownZ_;
   // A container's Enabled changed: what it holds is blocked or freed.
   bool containersChanged_ = true;
   const toolkit::Control* mirroredFocus_ = nullptr;

@@ -400,7 +400,7 @@ TEST_F(BinderTest, SyncTouchesOnlyTheControlsThatChanged) {
   label.setLeft(3030);
   front.setVisible(false);
   EXPECT_EQ(win->sync(), 2);
-  EXPECT_EQ(static_cast<view::Surface*>(widget(label))->text, "moved");
+  EXPECT_EQ(static_cast<view::Surface*>(widget(label))->text(), "moved");
   EXPECT_EQ(widget(label)->x(), 202);
   EXPECT_FALSE(widget(front)->isVisible());
   EXPECT_EQ(win->sync(), 0);
