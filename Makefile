@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: run test setup build asan-test bench format clean
+.PHONY: run test setup build asan-test bench bench-window format clean
 
 setup:
 	@bash scripts/setup.sh
@@ -30,6 +30,13 @@ asan-test: setup
 
 bench: build
 	./$(BUILD)/bench/brellow_bench
+
+# The real window playing a match in real time: main-thread wake-ups, CPU
+# and paints per second. On $DISPLAY (an Xvfb will do), else offscreen.
+# WINDOW_ARGS="--match" plays to full time; see bench/window_match.cpp.
+WINDOW_ARGS ?= --seconds 30
+bench-window: build
+	./$(BUILD)/bench/brellow_window_match $(WINDOW_ARGS)
 
 format:
 	find toolkit game promo assets view app tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

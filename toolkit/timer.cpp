@@ -11,12 +11,16 @@ Timer::Timer(Scheduler& s, std::string name, int interval, bool enabled)
   setEnabled(enabled);
 }
 
-Timer::~Timer() { std::erase(sched_.timers_, this); }
+Timer::~Timer() {
+  sched_.dequeue(*this);
+  std::erase(sched_.timers_, this);
+}
 
 void Timer::setInterval(int ms) {
   if (ms == interval_) return;
   interval_ = ms;
   if (enabled_) due_ = sched_.now_ + interval_;
+  sched_.requeue(*this);
 }
 
 void Timer::setEnabled(bool on) {
@@ -24,31 +28,36 @@ void Timer::setEnabled(bool on) {
   if (on && (retired_ || sched_.halted_)) return;
   enabled_ = on;
   if (on) due_ = sched_.now_ + interval_;
+  sched_.requeue(*this);
 }
 
-Timer* Scheduler::earliestDue(int64_t limit) const {
-  Timer* best = nullptr;
-  for (Timer* t : timers_) {
-    if (!t->enabled_ || t->interval_ <= 0 || t->due_ > limit) continue;
-    // The list is in creation order, so a strict comparison keeps the
-    // older timer first on a tie.
-    if (!best || t->due_ < best->due_) best = t;
-  }
-  return best;
+void Scheduler::dequeue(Timer& t) {
+  auto it = std::find(running_.begin(), running_.end(), &t);
+  if (it != running_.end()) running_.erase(it);
 }
 
-void Scheduler::fire(Timer& t) {
-  t.due_ += t.interval_;
+void Scheduler::requeue(Timer& t) {
+  dequeue(t);
+  if (!t.runs()) return;
+  auto it = std::upper_bound(running_.begin(), running_.end(), &t, [](const Timer* a, const Timer* b) {
+    return a->due_ != b->due_ ? a->due_ < b->due_ : a->order_ < b->order_;
+  });
+  running_.insert(it, &t);
+}
+
+void Scheduler::fireFront(int64_t nextDue) {
+  Timer& t = *running_.front();
+  t.due_ = nextDue;
+  requeue(t);
   if (t.onTick) t.onTick();
 }
 
 void Scheduler::advance(int64_t ms) {
   const int64_t target = now_ + std::max<int64_t>(ms, 0);
-  while (!halted_) {
-    Timer* t = earliestDue(target);
-    if (!t) break;
-    now_ = t->due_;
-    fire(*t);
+  while (!halted_ && !running_.empty() && running_.front()->due_ <= target) {
+    Timer& t = *running_.front();
+    now_ = t.due_;
+    fireFront(t.due_ + t.interval_);
   }
   now_ = std::max(now_, target);
 }
@@ -56,34 +65,25 @@ void Scheduler::advance(int64_t ms) {
 void Scheduler::runDueDroppingMissed(int64_t ms) {
   if (ms > now_) now_ = ms;
   // Each timer that is due ticks once, in time order; a timer that fell
-  // more than an interval behind skips what it missed instead of catching up.
-  std::vector<Timer*> due;
-  for (Timer* t : timers_)
-    if (t->enabled_ && t->interval_ > 0 && t->due_ <= now_) due.push_back(t);
-  std::stable_sort(due.begin(), due.end(), [](Timer* a, Timer* b) { return a->due_ < b->due_; });
-  for (Timer* t : due) {
-    if (halted_) return;
-    // An earlier handler of this batch may have stopped, restarted or
-    // removed it.
-    if (std::find(timers_.begin(), timers_.end(), t) == timers_.end()) continue;
-    if (!t->enabled_ || t->interval_ <= 0 || t->due_ > now_) continue;
-    fire(*t);
-    if (t->interval_ > 0)
-      while (t->due_ <= now_) t->due_ += t->interval_;
+  // more than an interval behind skips what it missed instead of catching
+  // up, and keeps its beat. Every timer that has ticked, and every one a
+  // handler starts or re-times, is due after now, so none ticks twice.
+  while (!halted_ && !running_.empty() && running_.front()->due_ <= now_) {
+    const Timer& t = *running_.front();
+    const int64_t missed = (now_ - t.due_) / t.interval_;
+    fireFront(t.due_ + (missed + 1) * t.interval_);
   }
 }
 
 int64_t Scheduler::nextDue() const {
-  int64_t best = -1;
-  if (halted_) return best;
-  for (Timer* t : timers_)
-    if (t->enabled_ && t->interval_ > 0 && (best < 0 || t->due_ < best)) best = t->due_;
-  return best;
+  if (halted_ || running_.empty()) return -1;
+  return running_.front()->due_;
 }
 
 void Scheduler::halt() {
   halted_ = true;
   for (Timer* t : timers_) t->enabled_ = false;
+  running_.clear();
 }
 
 }  // namespace toolkit

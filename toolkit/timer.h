@@ -1,6 +1,8 @@
 // Timers tick on one scheduler in virtual milliseconds. Tests advance the
 // clock exactly; the app's real-time pump advances it from a monotonic
-// clock and drops ticks it missed, as a desktop timer does.
+// clock and drops ticks it missed, as a desktop timer does. Only running
+// timers are kept in the queue, so a tick costs nothing for the many that
+// are stopped.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +40,7 @@ class Timer {
   std::string name_;
   int interval_;
   bool enabled_ = false;
+  bool runs() const { return enabled_ && interval_ > 0; }
   int64_t due_ = 0;       // virtual ms of the next tick
   uint64_t order_ = 0;    // creation order settles ties
   bool retired_ = false;  // its form was unloaded: it never ticks again
@@ -66,9 +69,15 @@ class Scheduler {
 
  private:
   friend class Timer;
-  Timer* earliestDue(int64_t limit) const;
-  void fire(Timer& t);
-  std::vector<Timer*> timers_;
+  // Puts t where it belongs by due time, then creation order, if it runs;
+  // takes it out otherwise.
+  void requeue(Timer& t);
+  void dequeue(Timer& t);
+  // The next tick is the front one's; it moves to its next due time first,
+  // so its handler finds it as any other running timer.
+  void fireFront(int64_t nextDue);
+  std::vector<Timer*> timers_;   // every timer, in creation order
+  std::vector<Timer*> running_;  // enabled with an interval, by due then creation
   int64_t now_ = 0;
   uint64_t created_ = 0;
   bool halted_ = false;

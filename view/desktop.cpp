@@ -6,7 +6,10 @@
 namespace view {
 
 Desktop::Desktop(toolkit::Platform& platform)
-    : platform_(platform), pump_(platform.scheduler(), [this] { syncAll(); }) {
+    : platform_(platform), pump_(platform.scheduler(), [this] {
+        if (afterTicks) afterTicks();
+        syncAll();
+      }) {
   platform_.onShowForm = [this](toolkit::Form& f) { show(f); };
   platform_.onUnloadForm = [this](toolkit::Form& f) { unloaded(f); };
   platform_.onEnd = [this] {

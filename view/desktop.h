@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -29,6 +30,10 @@ class Desktop : public QObject {
   // Destroys every window; call it before the forms go.
   void closeAll();
   Pump& pump() { return pump_; }
+  // Runs after every batch of the pump's ticks, before the windows are
+  // brought up to date; a driver that plays by itself acts here, so it
+  // adds no wake-ups of its own.
+  std::function<void()> afterTicks;
 
  private:
   void unloaded(toolkit::Form& form);
