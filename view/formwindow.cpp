@@ -119,9 +119,11 @@ FormWindow::FormWindow(toolkit::Form& form, QWidget* parent) : QWidget(parent), 
   for (Bound* b : bound_)
     if (b->control().kind() == Kind::PictureBox || b->control().kind() == Kind::Frame) restack(&b->control());
 
+  // The game asks for the window to be drawn now, in the middle of its
+  // handler: what changed is painted at once, and only that.
   form_.onRefresh = [this] {
     sync();
-    repaint();
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
   };
   sync();
 }

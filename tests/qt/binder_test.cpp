@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QStaticText>
 #include <QTest>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -416,6 +417,33 @@ TEST_F(BinderTest, SyncTouchesOnlyTheControlsThatChanged) {
   front.setZOrder(9);
   win->sync();
   EXPECT_EQ(win->grab().toImage().pixelColor(100, 40), QColor(0, 200, 0));
+}
+
+// A refresh inside a handler paints at once what changed and nothing
+// else; a write that changes nothing paints nothing.
+TEST_F(BinderTest, ARefreshPaintsWhatChangedAtOnceAndNothingElse) {
+  struct Paints : QObject {
+    std::map<QObject*, int> seen;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++seen[o];
+      return false;
+    }
+  } paints;
+  QApplication::processEvents();
+  qApp->installEventFilter(&paints);
+
+  front.setBackColor(RGB(200, 200, 0));
+  form.refresh();
+  EXPECT_GE(paints.seen[widget(front)], 1);
+  paints.seen.erase(widget(front));
+  for (const auto& [w, n] : paints.seen) EXPECT_EQ(n, 0) << w->metaObject()->className();
+
+  paints.seen.clear();
+  front.setBackColor(RGB(200, 200, 0));
+  form.refresh();
+  QApplication::processEvents();
+  EXPECT_TRUE(paints.seen.empty());
+  qApp->removeEventFilter(&paints);
 }
 
 }  // namespace

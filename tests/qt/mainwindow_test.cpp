@@ -3,9 +3,12 @@
 // rolls, and the computer's formation panel keeps its colours.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "game/mavo.h"
@@ -109,6 +112,35 @@ TEST_F(MainWindowTest, AnyMouseButtonRollsOnTheMouseDown) {
     QTest::mouseRelease(widget(mavo.Cdice), button);
     EXPECT_EQ(mavo.TXoner.visible(), button != Qt::LeftButton) << button;
   }
+}
+
+// Each flash of the goal sequence repaints the scorer's tokens, at once,
+// and leaves the rest of the window alone.
+TEST_F(MainWindowTest, TheGoalFlashPaintsOnlyTheScorersTokens) {
+  struct Paints : QObject {
+    std::map<QObject*, int> seen;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++seen[o];
+      return false;
+    }
+  } paints;
+  QApplication::processEvents();
+  mavo.Scorer = 2;
+  mavo.TimSc.setEnabled(true);
+  qApp->installEventFilter(&paints);
+  // Two flashes: the first one shows the outfield's own colours, the
+  // second one swaps them.
+  platform.advance(500);
+  qApp->removeEventFilter(&paints);
+
+  std::set<QObject*> tokens;
+  for (int i = 12; i <= 22; ++i) {
+    EXPECT_GE(paints.seen[widget(mavo.Player(i))], 1) << i;
+    tokens.insert(widget(mavo.Player(i)));
+    tokens.insert(widget(mavo.Tnum(i)));
+  }
+  for (const auto& [w, n] : paints.seen)
+    if (!tokens.count(w)) ADD_FAILURE() << "also painted: " << w->metaObject()->className() << " " << n;
 }
 
 }  // namespace
