@@ -10,8 +10,15 @@
 // --think MS   side 1 waits this long before each roll and each kick (250)
 // --seed N     seeds side 1's choice of flag (1)
 //
-// It shows the window on $DISPLAY (an Xvfb will do), or offscreen when
-// there is none.
+// It shows the window on $DISPLAY (Xvfb :99 -screen 0 1280x1024x24 will
+// do), or offscreen when there is none. It prints, per second of match:
+// the main thread's wake-ups in the event loop (it slept and was woken);
+// all its waits (every voluntary sleep, waits inside painting included:
+// X round trips, Qt's painting threads); the pump's wake-ups; the window's
+// paint passes and the widgets painted; and the CPU of the whole process,
+// user and system, as a share of one core over the wall time.
+#include <dlfcn.h>
+#include <poll.h>
 #include <sys/resource.h>
 
 #include <QAbstractEventDispatcher>
@@ -20,6 +27,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -84,6 +92,35 @@ Sample sample(const QElapsedTimer& wall) {
   s.mainThreadWakes = thread.ru_nvcsw;
   s.mainThreadPreempted = thread.ru_nivcsw;
   return s;
+}
+
+// Counts the times the event loop went to sleep and was woken: Qt's loop
+// on Linux is glib's, whose poll can be replaced. Looked up at run time, so
+// the bench needs no glib headers; 0 when the loop is another one.
+long loopSleeps = 0;
+
+long threadSwitches() {
+  rusage r{};
+  getrusage(RUSAGE_THREAD, &r);
+  return r.ru_nvcsw;
+}
+
+extern "C" int countingPoll(pollfd* fds, unsigned n, int timeout) {
+  const long before = timeout != 0 ? threadSwitches() : 0;
+  const int rc = poll(fds, n, timeout);
+  if (timeout != 0 && threadSwitches() != before) ++loopSleeps;
+  return rc;
+}
+
+bool countLoopSleeps() {
+  using PollFunc = int (*)(pollfd*, unsigned, int);
+  auto context = reinterpret_cast<void* (*)()>(dlsym(RTLD_DEFAULT, "g_main_context_default"));
+  auto setPoll =
+      reinterpret_cast<void (*)(void*, PollFunc)>(dlsym(RTLD_DEFAULT, "g_main_context_set_poll_func"));
+  if (!context || !setPoll || !QAbstractEventDispatcher::instance()->inherits("QEventDispatcherGlib"))
+    return false;
+  setPoll(context(), countingPoll);
+  return true;
 }
 
 // Counts the paint passes of the top-level windows and the widgets painted.
@@ -181,15 +218,13 @@ int main(int argc, char** argv) {
 
   PaintCounter paints;
   app.installEventFilter(&paints);
-  long loopWakes = 0;
-  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
-                   [&] { ++loopWakes; });
+  const bool sleepsCounted = countLoopSleeps();
 
   Player player(*m, w, opt);
   QElapsedTimer wall;
   Sample first;
   int64_t pumpFirst = 0;
-  long passesFirst = 0, widgetPaintsFirst = 0, loopFirst = 0;
+  long passesFirst = 0, widgetPaintsFirst = 0, sleepsFirst = 0;
   bool measuring = false;
 
   auto finish = [&] {
@@ -198,13 +233,15 @@ int main(int argc, char** argv) {
     const auto rate = [s](double n) { return n / s; };
     std::printf("platform: %s\n", qPrintable(QApplication::platformName()));
     std::printf("seconds: %.1f\n", s);
-    std::printf("match: %g min %g s, kicks by side 1: %ld, score %s-%s%s\n", m->Mins, m->Secs, player.kicks,
-                m->Goals(1).text().c_str(), m->Goals(2).text().c_str(),
+    std::printf("match: clock %s, kicks by side 1: %ld, score %s-%s%s\n", m->TXtim.text().c_str(),
+                player.kicks, m->Goals(1).text().c_str(), m->Goals(2).text().c_str(),
                 m->MatchEnd.empty() ? "" : ", full time");
-    std::printf("main-thread wake-ups/s: %.1f\n", rate(double(last.mainThreadWakes - first.mainThreadWakes)));
+    if (sleepsCounted)
+      std::printf("main-thread wake-ups/s (event loop): %.1f\n", rate(double(loopSleeps - sleepsFirst)));
+    std::printf("main-thread waits/s (every sleep, painting's too): %.1f\n",
+                rate(double(last.mainThreadWakes - first.mainThreadWakes)));
     std::printf("main-thread preemptions/s: %.1f\n",
                 rate(double(last.mainThreadPreempted - first.mainThreadPreempted)));
-    std::printf("event-loop wake-ups/s: %.1f\n", rate(double(loopWakes - loopFirst)));
     std::printf("pump wake-ups/s: %.1f\n", rate(double(desktop.pump().wakeUps() - pumpFirst)));
     std::printf("cpu %% of one core: %.2f\n", 100.0 * (last.cpuS - first.cpuS) / s);
     std::printf("window paint passes/s: %.1f\n", rate(double(paints.passes - passesFirst)));
@@ -225,7 +262,13 @@ int main(int argc, char** argv) {
     }
   };
 
-  // Once the window is up: the computer's shortest pause, then "Start".
+  // The first paint draws every picture once; the figures are for the
+  // match, not for that.
+  while (!w.windowHandle() || !w.windowHandle()->isExposed())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  w.repaint();
+
+  // The computer's shortest pause, then "Start".
   QTimer::singleShot(0, &app, [&] {
     w.act([&] { m->Vai.userSetValue(m->Vai.min()); });
     wall.start();
@@ -233,7 +276,7 @@ int main(int argc, char** argv) {
     pumpFirst = desktop.pump().wakeUps();
     passesFirst = paints.passes;
     widgetPaintsFirst = paints.widgetPaints;
-    loopFirst = loopWakes;
+    sleepsFirst = loopSleeps;
     measuring = true;
     w.act([&] { m->CDgo.mouseClick(); });
   });

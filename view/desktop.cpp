@@ -5,11 +5,15 @@
 
 namespace view {
 
-Desktop::Desktop(toolkit::Platform& platform)
-    : platform_(platform), pump_(platform.scheduler(), [this] {
-        if (afterTicks) afterTicks();
-        syncAll();
-      }) {
+Desktop::Desktop(toolkit::Platform& platform, std::unique_ptr<PumpClock> clock)
+    : platform_(platform),
+      pump_(
+          platform.scheduler(),
+          [this] {
+            if (afterTicks) afterTicks();
+            syncAll();
+          },
+          std::move(clock)) {
   platform_.onShowForm = [this](toolkit::Form& f) { show(f); };
   platform_.onUnloadForm = [this](toolkit::Form& f) { unloaded(f); };
   platform_.onEnd = [this] {

@@ -18,7 +18,8 @@ namespace view {
 
 class Desktop : public QObject {
  public:
-  explicit Desktop(toolkit::Platform& platform);
+  // Without a clock the pump runs on the steady clock.
+  explicit Desktop(toolkit::Platform& platform, std::unique_ptr<PumpClock> clock = nullptr);
   ~Desktop() override;
 
   // Creates the form's window if it has none, shows it and activates the

@@ -6,28 +6,44 @@
 
 namespace view {
 
-Pump::Pump(toolkit::Scheduler& scheduler, std::function<void()> afterTicks)
-    : scheduler_(scheduler), afterTicks_(std::move(afterTicks)) {
+SteadyClock::SteadyClock() {
+  clock_.start();
   timer_.setSingleShot(true);
+  // A coarse timer may fire early; this one never does, so a wake-up finds
+  // the tick it was set for already due.
   timer_.setTimerType(Qt::PreciseTimer);
-  connect(&timer_, &QTimer::timeout, this, [this] { run(); });
+  QObject::connect(&timer_, &QTimer::timeout, [this] {
+    if (onWake) onWake();
+  });
+}
+
+void SteadyClock::wakeAt(int64_t at) { timer_.start(int(std::clamp<int64_t>(at - now(), 0, INT_MAX))); }
+
+Pump::Pump(toolkit::Scheduler& scheduler, std::function<void()> afterTicks, std::unique_ptr<PumpClock> clock)
+    : scheduler_(scheduler),
+      afterTicks_(std::move(afterTicks)),
+      clock_(clock ? std::move(clock) : std::make_unique<SteadyClock>()) {
+  clock_->onWake = [this] { run(); };
 }
 
 void Pump::start() {
   base_ = scheduler_.now();
-  clock_.start();
+  origin_ = clock_->now();
+  running_ = true;
   reschedule();
 }
 
 void Pump::reschedule() {
-  if (!running() || inTicks_) return;
+  if (!running_ || inTicks_) return;
   const int64_t next = scheduler_.nextDue();
   if (next < 0) {
-    timer_.stop();
+    clock_->cancel();
     return;
   }
-  const int64_t wait = std::clamp<int64_t>(next - nowMs(), 0, INT_MAX);
-  timer_.start(int(wait));
+  // The end of the beat the tick falls in, or at once when that has
+  // passed already.
+  const int64_t beat = (std::max<int64_t>(next, 0) + kBeatMs - 1) / kBeatMs * kBeatMs;
+  clock_->wakeAt(std::max(beat, nowMs()) - base_ + origin_);
 }
 
 void Pump::run() {

@@ -52,8 +52,8 @@ TEST(Scheduler, UntouchedTimersTickInDueOrderTiesToTheOlderHoweverTheClockIsAdva
       if (k.enabledAt >= 0 && k.interval > 0 && ms > k.enabledAt && (ms - k.enabledAt) % k.interval == 0)
         expected.push_back(at(k.name, ms));
 
-  for (int64_t step :
-       {int64_t(1), int64_t(2), int64_t(7), int64_t(15), int64_t(16), int64_t(333), int64_t(1000), kEnd}) {
+  const int64_t steps[] = {1, 2, 7, 15, 16, 333, 1000, kEnd};
+  for (int64_t step : steps) {
     Timers x;
     for (const Spec& k : specs) x.add(k.name, k.interval, false);
     // Enable each at its moment, stepping the clock in `step`-sized chunks
