@@ -2,17 +2,28 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "assets/pictures.h"
 #include "view/style.h"
 #include "view/widgets.h"
 
 namespace view {
+
+namespace {
+
+// The game's timers tick every 15 ms, and a moving ball or token changes
+// on nearly every tick. The window paints what changed at most once in
+// this time, on every other tick: half the painting, still every change.
+constexpr int FrameMs = 25;
+
+}  // namespace
 
 using toolkit::Control;
 using toolkit::Kind;
@@ -123,8 +134,11 @@ FormWindow::FormWindow(toolkit::Form& form, QWidget* parent) : QWidget(parent), 
   // handler: what changed is painted at once, and only that.
   form_.onRefresh = [this] {
     sync();
-    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+    paintNow();
   };
+  setPaintClock(nullptr);
+  paintLater_.setSingleShot(true);
+  connect(&paintLater_, &QTimer::timeout, this, [this] { paintNow(); });
   sync();
 }
 
@@ -138,7 +152,6 @@ void FormWindow::build(Control& c) {
     parent = &byControl_.at(box)->widget();
   }
   Bound* b = Bound::create(c, *this, parent);
-  b->widget().installEventFilter(this);
   shownZ_[&c] = c.zOrder();
   byControl_[&c] = b;
   byWidget_[&b->widget()] = b;
@@ -178,6 +191,11 @@ void FormWindow::applyBlocked() {
       blocked = !byControl_.at(box)->shownEnabled();
     if (blocked == b->blocked()) continue;
     b->setBlocked(blocked);
+    // Only a blocked widget's events are looked at.
+    if (blocked)
+      b->widget().installEventFilter(this);
+    else
+      b->widget().removeEventFilter(this);
     // The keyboard leaves a control that its container now blocks, as it
     // would leave a control that was disabled itself.
     QWidget* w = &b->widget();
@@ -206,6 +224,45 @@ bool FormWindow::eventFilter(QObject* obj, QEvent* e) {
       break;
   }
   return QWidget::eventFilter(obj, e);
+}
+
+void FormWindow::setPaintClock(std::function<int64_t()> nowMs) {
+  if (!nowMs) {
+    auto steady = std::make_shared<QElapsedTimer>();
+    steady->start();
+    nowMs = [steady] { return steady->elapsed(); };
+  }
+  paintClock_ = std::move(nowMs);
+  lastPaint_.reset();
+}
+
+bool FormWindow::inFrame() const { return lastPaint_ && paintClock_() - *lastPaint_ < FrameMs; }
+
+// Qt asks for a paint pass whenever something changed; one that comes
+// within a frame of the last waits for the next sync after the frame, the
+// next tick's, or for the timer when no tick comes.
+bool FormWindow::event(QEvent* e) {
+  if (e->type() != QEvent::UpdateRequest) return QWidget::event(e);
+  if (inFrame()) {
+    paintWaits_ = true;
+    if (!paintLater_.isActive()) paintLater_.start(int(FrameMs - (paintClock_() - *lastPaint_)) + 10);
+    return true;
+  }
+  lastPaint_ = paintClock_();
+  paintWaits_ = false;
+  paintLater_.stop();
+  return QWidget::event(e);
+}
+
+// Paints what changed, now.
+void FormWindow::paintNow() {
+  QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+  if (!paintWaits_) return;
+  paintWaits_ = false;
+  paintLater_.stop();
+  lastPaint_ = paintClock_();
+  QEvent request(QEvent::UpdateRequest);
+  QWidget::event(&request);
 }
 
 int FormWindow::sync() {
@@ -238,6 +295,7 @@ int FormWindow::sync() {
     if (it != byControl_.end() && !it->second->blocked()) it->second->widget().setFocus(Qt::OtherFocusReason);
   }
   syncing_ = false;
+  if (paintWaits_ && !inFrame()) paintNow();
   return int(dirty.size());
 }
 
