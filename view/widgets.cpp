@@ -190,6 +190,8 @@ void Surface::applyOwn(bool all) {
 }
 
 void Surface::paintEvent(QPaintEvent*) {
+  // A token is its ground alone, which Qt has filled already.
+  if (border_ == toolkit::Border::None && !picture_ && text_.isEmpty()) return;
   QPainter p(this);
   int inset = 0;
   if (border_ == toolkit::Border::Flat) {
