@@ -18,9 +18,9 @@ namespace view {
 
 namespace {
 
-// The game's timers tick every 15 ms, and a moving ball or token changes
-// on nearly every tick. The window paints what changed at most once in
-// this time, on every other tick: half the painting, still every change.
+// A form's 15-ms timers move something on nearly every tick. The window
+// paints what changed at most once in this time, so on every other tick:
+// half the paint passes, and every change still shows.
 constexpr int FrameMs = 25;
 
 }  // namespace

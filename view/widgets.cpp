@@ -190,7 +190,7 @@ void Surface::applyOwn(bool all) {
 }
 
 void Surface::paintEvent(QPaintEvent*) {
-  // A token is its ground alone, which Qt has filled already.
+  // A plain ground, which Qt has filled already, needs no painter.
   if (border_ == toolkit::Border::None && !picture_ && text_.isEmpty()) return;
   QPainter p(this);
   int inset = 0;

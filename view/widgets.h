@@ -72,8 +72,7 @@ class Bound {
     shown = now;
     return true;
   }
-  // The kind's colours: its control's where it states them, else the
-  // desktop's for the kind.
+  // Whether the control states its back colour.
   bool hasGround() const { return hasBack_; }
   // The place or the font changed in this apply.
   bool reshaped() const { return reshaped_; }
