@@ -2,17 +2,28 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "assets/pictures.h"
 #include "view/style.h"
 #include "view/widgets.h"
 
 namespace view {
+
+namespace {
+
+// A form's 15-ms timers move something on nearly every tick. The window
+// paints what changed at most once in this time, so on every other tick:
+// half the paint passes, and every change still shows.
+constexpr int FrameMs = 25;
+
+}  // namespace
 
 using toolkit::Control;
 using toolkit::Kind;
@@ -26,6 +37,10 @@ int pixels(float twips) {
 QRect pixelRect(const Control& c) {
   return QRect(pixels(c.left()), pixels(c.top()), std::max(0, pixels(c.width())),
                std::max(0, pixels(c.height())));
+}
+
+QColor qColor(toolkit::Color c) {
+  return QColor(std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255), std::clamp(c.b, 0, 255));
 }
 
 QFont qtFont(const toolkit::Font& font, const toolkit::Font& formFont) {
@@ -46,21 +61,6 @@ QFont qtFont(const toolkit::Font& font, const toolkit::Font& formFont) {
 }
 
 namespace {
-
-QColor qColor(toolkit::Color c) {
-  return QColor(std::clamp(c.r, 0, 255), std::clamp(c.g, 0, 255), std::clamp(c.b, 0, 255));
-}
-
-Qt::Alignment qtAlign(toolkit::Align a) {
-  switch (a) {
-    case toolkit::Align::Right:
-      return Qt::AlignRight;
-    case toolkit::Align::Center:
-      return Qt::AlignHCenter;
-    default:
-      return Qt::AlignLeft;
-  }
-}
 
 // Sees every key press before any widget does, so that a form with key
 // preview gets each typed character first and may change or swallow it.
@@ -115,32 +115,6 @@ class KeyRouter : public QObject {
 
 }  // namespace
 
-// What a widget last showed, so that a sync touches only what moved.
-struct FormWindow::Binding {
-  Control* c = nullptr;
-  QWidget* w = nullptr;
-  Surface* surface = nullptr;
-  TextBox* textBox = nullptr;
-  Button* button = nullptr;
-  CheckBox* checkBox = nullptr;
-  OptionButton* option = nullptr;
-  ScrollBar* scroll = nullptr;
-  bool fresh = true;
-
-  QRect rect;
-  bool visible = false, enabled = false;
-  toolkit::Color back{}, fore{};
-  bool hasBack = false, hasFore = false, transparent = false;
-  std::string text, toolTip;
-  int picture = 0, value = 0, min = 0, max = 0, small = 0, large = 0;
-  toolkit::Font font;
-  toolkit::Align align{};
-  toolkit::Border border{};
-  bool locked = false, tabStop = false, wordWrap = false, boxRight = false;
-  int maxLength = 0, z = 0;
-  toolkit::Cursor cursor{};
-};
-
 FormWindow::FormWindow(toolkit::Form& form, QWidget* parent) : QWidget(parent), form_(form) {
   KeyRouter::install();
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -153,13 +127,18 @@ FormWindow::FormWindow(toolkit::Form& form, QWidget* parent) : QWidget(parent), 
 
   for (const auto& c : form_.controls()) build(*c);
   restack(nullptr);
-  for (const auto& b : bindings_)
-    if (b->c->kind() == Kind::PictureBox || b->c->kind() == Kind::Frame) restack(b->c);
+  for (Bound* b : bound_)
+    if (b->control().kind() == Kind::PictureBox || b->control().kind() == Kind::Frame) restack(&b->control());
 
+  // The game asks for the window to be drawn now, in the middle of its
+  // handler: what changed is painted at once, and only that.
   form_.onRefresh = [this] {
     sync();
-    repaint();
+    paintNow();
   };
+  setPaintClock(nullptr);
+  paintLater_.setSingleShot(true);
+  connect(&paintLater_, &QTimer::timeout, this, [this] { paintNow(); });
   sync();
 }
 
@@ -170,45 +149,18 @@ void FormWindow::build(Control& c) {
   QWidget* parent = this;
   if (Control* box = c.container()) {
     build(*box);
-    parent = byControl_.at(box)->w;
+    parent = &byControl_.at(box)->widget();
   }
-  auto b = std::make_unique<Binding>();
-  b->c = &c;
-  b->z = c.zOrder();
-  switch (c.kind()) {
-    case Kind::TextBox:
-      b->w = b->textBox = new TextBox(c, *this, parent);
-      break;
-    case Kind::CommandButton:
-      b->w = b->button = new Button(c, *this, parent);
-      break;
-    case Kind::CheckBox:
-      if (c.graphical()) {
-        b->w = b->button = new Button(c, *this, parent);
-        b->button->setCheckable(true);
-      } else {
-        b->w = b->checkBox = new CheckBox(c, *this, parent);
-      }
-      break;
-    case Kind::OptionButton:
-      b->w = b->option = new OptionButton(c, *this, parent);
-      break;
-    case Kind::HScrollBar:
-      b->w = b->scroll = new ScrollBar(c, *this, parent);
-      break;
-    case Kind::PictureBox:
-    case Kind::Frame:
-    case Kind::Label:
-      b->w = b->surface = new Surface(c, *this, parent);
-      break;
-  }
-  byControl_[&c] = b.get();
-  bindings_.push_back(std::move(b));
+  Bound* b = Bound::create(c, *this, parent);
+  shownZ_[&c] = c.zOrder();
+  byControl_[&c] = b;
+  byWidget_[&b->widget()] = b;
+  bound_.push_back(b);
 }
 
 QWidget* FormWindow::widgetOf(const Control& c) const {
   auto it = byControl_.find(&c);
-  return it == byControl_.end() ? nullptr : it->second->w;
+  return it == byControl_.end() ? nullptr : &it->second->widget();
 }
 
 void FormWindow::applyWindow() {
@@ -222,146 +174,95 @@ void FormWindow::applyWindow() {
 // Controls nearer the front are raised last; a tie keeps the order in
 // which they were laid out.
 void FormWindow::restack(const Control* container) {
-  std::vector<Binding*> kids;
-  for (const auto& b : bindings_)
-    if (b->c->container() == container) kids.push_back(b.get());
+  std::vector<Bound*> kids;
+  for (Bound* b : bound_)
+    if (b->control().container() == container) kids.push_back(b);
   std::stable_sort(kids.begin(), kids.end(),
-                   [](Binding* a, Binding* b) { return a->c->zOrder() > b->c->zOrder(); });
-  for (Binding* b : kids) b->w->raise();
+                   [](Bound* a, Bound* b) { return a->control().zOrder() > b->control().zOrder(); });
+  for (Bound* b : kids) b->widget().raise();
 }
 
-void FormWindow::apply(Binding& b) {
-  const Control& c = *b.c;
-  QWidget* w = b.w;
-  const bool all = b.fresh;
-  b.fresh = false;
-  auto changed = [all](auto& last, const auto& now) {
-    if (!all && last == now) return false;
-    last = now;
-    return true;
-  };
-
-  if (changed(b.rect, pixelRect(c))) w->setGeometry(b.rect);
-  if (changed(b.enabled, c.enabled())) w->setEnabled(b.enabled);
-
-  bool colours = false;
-  colours |= changed(b.hasBack, c.hasBackColor());
-  colours |= changed(b.back, c.backColor());
-  colours |= changed(b.hasFore, c.hasForeColor());
-  colours |= changed(b.fore, c.foreColor());
-  colours |= changed(b.transparent, c.transparent());
-  if (colours) {
-    // Start from the kind's own look so that a colour the control does not
-    // state stays the desktop's.
-    QPalette pal = QApplication::palette(w);
-    QPalette::ColorRole backRole = QPalette::Window, foreRole = QPalette::WindowText;
-    if (b.textBox) backRole = QPalette::Base, foreRole = QPalette::Text;
-    if (b.button) backRole = QPalette::Button, foreRole = QPalette::ButtonText;
-    if (b.hasBack) {
-      for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        pal.setColor(group, backRole, qColor(b.back));
-    } else if (b.surface) {
-      pal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
-    }
-    if (b.hasFore) {
-      for (auto group : {QPalette::Active, QPalette::Inactive}) pal.setColor(group, foreRole, qColor(b.fore));
-    }
-    // The style engraves a disabled caption of a button, check box or option
-    // into its ground; a disabled text box shows its text in that ink alone.
-    if (b.textBox) pal.setColor(QPalette::Disabled, foreRole, engravingOn(pal.color(backRole)).ink);
-    w->setPalette(pal);
-    if (b.surface) w->setAutoFillBackground(!(c.kind() == Kind::Label && b.transparent));
-    if (b.checkBox || b.option) {
-      // Buttons paint their ground in the button colour; a box or an option
-      // shows its control's back colour, or its container through it.
-      w->setBackgroundRole(QPalette::Window);
-      w->setAutoFillBackground(b.hasBack);
-    }
-  }
-
-  if (changed(b.font, c.font())) w->setFont(qtFont(b.font, form_.font));
-  if (changed(b.toolTip, c.toolTip())) w->setToolTip(QString::fromStdString(b.toolTip));
-  if (changed(b.cursor, c.cursor())) {
-    if (b.cursor == toolkit::Cursor::Default)
-      w->unsetCursor();
+void FormWindow::applyBlocked() {
+  containersChanged_ = false;
+  QWidget* focus = focusWidget();
+  for (Bound* b : bound_) {
+    bool blocked = false;
+    for (const Control* box = b->control().container(); box && !blocked; box = box->container())
+      blocked = !byControl_.at(box)->shownEnabled();
+    if (blocked == b->blocked()) continue;
+    b->setBlocked(blocked);
+    // Only a blocked widget's events are looked at.
+    if (blocked)
+      b->widget().installEventFilter(this);
     else
-      w->setCursor(cursorOf(b.cursor));
+      b->widget().removeEventFilter(this);
+    // The keyboard leaves a control that its container now blocks, as it
+    // would leave a control that was disabled itself.
+    QWidget* w = &b->widget();
+    if (blocked && focus && (focus == w || w->isAncestorOf(focus))) {
+      focusNextPrevChild(true);
+      if (focusWidget() == focus) focus->clearFocus();
+      focus = focusWidget();
+    }
   }
-  // A locked box is left out of the keyboard's round as well: Qt hands the
-  // focus of a control that hides to the next one in that round, and a
-  // box the player cannot edit should not take it so.
-  const bool newTabStop = changed(b.tabStop, c.tabStop());
-  const bool newLocked = changed(b.locked, c.locked());
-  if ((newTabStop || newLocked) && !b.surface)
-    w->setFocusPolicy(b.tabStop && !(b.textBox && b.locked) ? Qt::StrongFocus : Qt::ClickFocus);
+}
 
-  const bool newText = changed(b.text, c.text());
-  const bool newAlign = changed(b.align, c.alignment());
-  const bool newPicture = changed(b.picture, c.picture());
-  const bool newBorder = changed(b.border, c.border());
-  const bool newValue = changed(b.value, c.value());
-
-  if (b.surface) {
-    Surface& s = *b.surface;
-    bool repaint = newPicture || newBorder || newAlign;
-    s.picture = b.picture;
-    s.border = b.border;
-    s.align = qtAlign(b.align);
-    if (c.kind() == Kind::Label) {
-      repaint |= changed(b.wordWrap, c.wordWrap());
-      repaint |= newText;
-      s.text = QString::fromStdString(b.text);
-      s.wrap = b.wordWrap;
+bool FormWindow::eventFilter(QObject* obj, QEvent* e) {
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu: {
+      // Taken here, so that it goes to nobody: not to the control, nor to
+      // the container or the window behind it.
+      auto it = byWidget_.find(obj);
+      if (it != byWidget_.end() && it->second->blocked()) return true;
+      break;
     }
-    if (repaint && !all) s.update();
-  } else if (b.textBox) {
-    TextBox& t = *b.textBox;
-    if (newText) {
-      const QString s = QString::fromStdString(b.text);
-      // Rewriting the same text would throw the caret to the end.
-      if (t.text() != s) t.setText(s);
-    }
-    if (newAlign) t.setAlignment(qtAlign(b.align) | Qt::AlignTop);
-    if (newBorder) t.setBorder(b.border);
-    if (newLocked) t.setReadOnly(b.locked);
-    if (changed(b.maxLength, c.maxLength())) t.setMaxLength(b.maxLength > 0 ? b.maxLength : 32767);
-  } else if (b.button) {
-    Button& btn = *b.button;
-    if (newText) btn.setText(QString::fromStdString(b.text));
-    if (newValue && btn.isCheckable()) btn.setChecked(b.value != 0);
-    if (newPicture) {
-      btn.picture = b.picture;
-      if (!all) btn.update();
-    }
-  } else if (b.checkBox) {
-    if (newText) b.checkBox->setText(QString::fromStdString(b.text));
-    if (newValue) b.checkBox->setChecked(b.value != 0);
-    if (changed(b.boxRight, c.boxRight())) {
-      b.checkBox->boxRight = b.boxRight;
-      b.checkBox->update();
-    }
-  } else if (b.option) {
-    if (newText) b.option->setText(QString::fromStdString(b.text));
-    if (newValue) b.option->setChecked(b.value != 0);
-    if (changed(b.boxRight, c.boxRight())) {
-      b.option->boxRight = b.boxRight;
-      b.option->update();
-    }
-  } else if (b.scroll) {
-    bool range = changed(b.min, c.min());
-    range |= changed(b.max, c.max());
-    range |= changed(b.small, c.smallChange());
-    range |= changed(b.large, c.largeChange());
-    if (range) {
-      b.scroll->setRange(std::min(b.min, b.max), std::max(b.min, b.max));
-      b.scroll->setSingleStep(b.small);
-      b.scroll->setPageStep(b.large);
-    }
-    if (newValue || range) b.scroll->setValue(b.value);
+    default:
+      break;
   }
+  return QWidget::eventFilter(obj, e);
+}
 
-  // Shown last, so a control appears with its new look at once.
-  if (changed(b.visible, c.visible())) w->setVisible(b.visible);
+void FormWindow::setPaintClock(std::function<int64_t()> nowMs) {
+  if (!nowMs) {
+    auto steady = std::make_shared<QElapsedTimer>();
+    steady->start();
+    nowMs = [steady] { return steady->elapsed(); };
+  }
+  paintClock_ = std::move(nowMs);
+  lastPaint_.reset();
+}
+
+bool FormWindow::inFrame() const { return lastPaint_ && paintClock_() - *lastPaint_ < FrameMs; }
+
+// Qt asks for a paint pass whenever something changed; one that comes
+// within a frame of the last waits for the next sync after the frame, the
+// next tick's, or for the timer when no tick comes.
+bool FormWindow::event(QEvent* e) {
+  if (e->type() != QEvent::UpdateRequest) return QWidget::event(e);
+  if (inFrame()) {
+    paintWaits_ = true;
+    if (!paintLater_.isActive()) paintLater_.start(int(FrameMs - (paintClock_() - *lastPaint_)) + 10);
+    return true;
+  }
+  lastPaint_ = paintClock_();
+  paintWaits_ = false;
+  paintLater_.stop();
+  return QWidget::event(e);
+}
+
+// Paints what changed, now.
+void FormWindow::paintNow() {
+  QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+  if (!paintWaits_) return;
+  paintWaits_ = false;
+  paintLater_.stop();
+  lastPaint_ = paintClock_();
+  QEvent request(QEvent::UpdateRequest);
+  QWidget::event(&request);
 }
 
 int FormWindow::sync() {
@@ -373,25 +274,28 @@ int FormWindow::sync() {
   for (Control* c : dirty) {
     auto it = byControl_.find(c);
     if (it == byControl_.end()) continue;
-    Binding& b = *it->second;
     {
-      const QSignalBlocker quiet(b.w);
-      apply(b);
+      const QSignalBlocker quiet(&it->second->widget());
+      it->second->apply();
     }
-    if (b.z != c->zOrder()) {
-      b.z = c->zOrder();
+    int& z = shownZ_[c];
+    if (z != c->zOrder()) {
+      z = c->zOrder();
       if (std::find(restacks.begin(), restacks.end(), c->container()) == restacks.end())
         restacks.push_back(c->container());
     }
   }
   for (const Control* box : restacks) restack(box);
+  if (containersChanged_) applyBlocked();
 
   const Control* focus = form_.focused();
   if (focus != mirroredFocus_) {
     mirroredFocus_ = focus;
-    if (QWidget* w = focus ? widgetOf(*focus) : nullptr) w->setFocus(Qt::OtherFocusReason);
+    auto it = focus ? byControl_.find(focus) : byControl_.end();
+    if (it != byControl_.end() && !it->second->blocked()) it->second->widget().setFocus(Qt::OtherFocusReason);
   }
   syncing_ = false;
+  if (paintWaits_ && !inFrame()) paintNow();
   return int(dirty.size());
 }
 

@@ -3,11 +3,14 @@
 // moves and focus back to the model. It knows no game names.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -15,10 +18,14 @@
 
 namespace view {
 
+class Bound;
+
 // Twips to whole pixels, rounded as the desktop does, and kept within a
 // range Qt can lay out whatever a program writes.
 int pixels(float twips);
 QRect pixelRect(const toolkit::Control& c);
+
+QColor qColor(toolkit::Color c);
 
 // The Qt font for a control's font; an empty family or a zero size takes
 // the form's. Families that Debian does not ship are mapped to close ones,
@@ -45,6 +52,10 @@ class FormWindow : public QWidget {
 
   QWidget* widgetOf(const toolkit::Control& c) const;
 
+  // The clock in milliseconds that paces the paint passes; a steady clock
+  // unless a test hands the window its own.
+  void setPaintClock(std::function<int64_t()> nowMs);
+
   // Runs after every piece of input the model has seen; by default it
   // syncs this window. The desktop widens it to every window and the pump.
   std::function<void()> beforeInput;
@@ -57,24 +68,43 @@ class FormWindow : public QWidget {
   void inputDone();
   void userFocus(toolkit::Control& c, Qt::FocusReason reason);
   bool syncing() const { return syncing_; }
+  // A picture box or frame was enabled or disabled: what it holds is
+  // freed or blocked at the end of the sync.
+  void containerEnabledChanged() { containersChanged_ = true; }
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* obj, QEvent* e) override;
+  bool event(QEvent* e) override;
 
  private:
-  struct Binding;
   void build(toolkit::Control& c);
-  void apply(Binding& b);
   void restack(const toolkit::Control* container);
   void applyWindow();
+  void applyBlocked();
+  void paintNow();
+  bool inFrame() const;
 
   toolkit::Form& form_;
-  std::vector<std::unique_ptr<Binding>> bindings_;
-  std::unordered_map<const toolkit::Control*, Binding*> byControl_;
+  // In the order the controls were laid out; the widgets belong to their
+  // Qt parents.
+  std::vector<Bound*> bound_;
+  std::unordered_map<const toolkit::Control*, Bound*> byControl_;
+  std::unordered_map<const QObject*, Bound*> byWidget_;
+  // The stacking order last shown, by control.
+  std::unordered_map<const toolkit::Control*, int> shownZ_;
+  // A container's Enabled changed: what it holds is blocked or freed.
+  bool containersChanged_ = true;
   const toolkit::Control* mirroredFocus_ = nullptr;
   bool syncing_ = false;
+  // Paint passes: at most one a frame, the last one's time, and whether
+  // changes wait for the next frame.
+  std::function<int64_t()> paintClock_;
+  std::optional<int64_t> lastPaint_;
+  bool paintWaits_ = false;
+  QTimer paintLater_;
   bool backgroundPressed_ = false;
   QRect appliedRect_;
   toolkit::Color appliedBack_{-1, -1, -1};

@@ -1,9 +1,38 @@
 #include "view/services.h"
 
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QProcess>
+#include <QScreen>
 #include <QStringList>
+#include <algorithm>
 
 namespace view {
+
+namespace {
+
+// Qt's box wraps every line wider than 500 pixels. The desktop's box grows
+// to its longest line instead, so a text laid out line by line keeps its
+// lines; only a line wider than the widest box that fits the screen wraps.
+void keepLines(QMessageBox& box, const QString& body) {
+  auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+  if (!label) return;
+  const QFontMetrics fm(label->font());
+  int longest = 0;
+  for (const QString& line : body.split(QChar(10))) longest = std::max(longest, fm.horizontalAdvance(line));
+  const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  // The widest Qt lets a message box grow on this screen.
+  const int screenWidth = screen->availableGeometry().width();
+  const int widest = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+  label->setMinimumWidth(longest + 1);
+  box.layout()->activate();
+  const int over = box.layout()->totalMinimumSize().width() - widest;
+  if (over > 0) label->setMinimumWidth(std::max(1, longest + 1 - over));
+}
+
+}  // namespace
 
 std::unique_ptr<QMessageBox> QtMessageBox::build(const std::string& text, const std::string& title,
                                                  int style) {
@@ -33,6 +62,7 @@ std::unique_ptr<QMessageBox> QtMessageBox::build(const std::string& text, const 
   }
   box->setStandardButtons(QMessageBox::Ok);
   box->setDefaultButton(QMessageBox::Ok);
+  keepLines(*box, body);
   return box;
 }
 

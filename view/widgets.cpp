@@ -1,5 +1,6 @@
 #include "view/widgets.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -7,6 +8,7 @@
 #include <QStylePainter>
 #include <algorithm>
 #include <map>
+#include <type_traits>
 #include <unordered_map>
 
 #include "assets/pictures.h"
@@ -36,10 +38,6 @@ namespace {
 
 bool leftButton(const QMouseEvent* e) { return e->button() == Qt::LeftButton; }
 
-// The mouse-down handler may have hidden or disabled the control; then the
-// press must not go on to arm the widget.
-bool stillTakesInput(const QWidget* w) { return w->isEnabled() && w->isVisible(); }
-
 // A check box or option button with its box on either side and the text
 // beside it, left-aligned, both centred in the height.
 void paintToggle(QWidget* w, QStyleOptionButton& opt, bool radio, bool boxRight) {
@@ -67,41 +65,158 @@ void paintToggle(QWidget* w, QStyleOptionButton& opt, bool radio, bool boxRight)
   }
 }
 
+Qt::Alignment qtAlign(toolkit::Align a) {
+  switch (a) {
+    case toolkit::Align::Right:
+      return Qt::AlignRight;
+    case toolkit::Align::Center:
+      return Qt::AlignHCenter;
+    default:
+      return Qt::AlignLeft;
+  }
+}
+
 }  // namespace
+
+// --- Bound ------------------------------------------------------------------
+
+Bound::Bound(QWidget& self, toolkit::Control& c, FormWindow& win) : self_(self), c_(c), win_(win) {}
+
+Bound* Bound::create(toolkit::Control& c, FormWindow& win, QWidget* parent) {
+  using toolkit::Kind;
+  switch (c.kind()) {
+    case Kind::TextBox:
+      return new TextBox(c, win, parent);
+    case Kind::CommandButton:
+      return new Button(c, win, parent);
+    case Kind::CheckBox:
+      if (c.graphical()) return new Button(c, win, parent);
+      return new CheckBox(c, win, parent);
+    case Kind::OptionButton:
+      return new OptionButton(c, win, parent);
+    case Kind::HScrollBar:
+      return new ScrollBar(c, win, parent);
+    case Kind::PictureBox:
+    case Kind::Frame:
+    case Kind::Label:
+      break;
+  }
+  return new Surface(c, win, parent);
+}
+
+void Bound::apply() {
+  const toolkit::Control& c = c_;
+  reshaped_ = false;
+  if (changed(rect_, pixelRect(c))) {
+    self_.setGeometry(rect_);
+    reshaped_ = true;
+  }
+  if (changed(enabled_, c.enabled())) showEnabled(enabled_);
+
+  bool colours = changed(hasBack_, c.hasBackColor());
+  colours |= changed(back_, c.backColor());
+  colours |= changed(hasFore_, c.hasForeColor());
+  colours |= changed(fore_, c.foreColor());
+  if (colours) {
+    // Start from the kind's own look so that a colour the control does not
+    // state stays the desktop's.
+    QPalette pal = QApplication::palette(&self_);
+    if (hasBack_)
+      for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(group, groundRole(), qColor(back_));
+    if (hasFore_)
+      for (auto group : {QPalette::Active, QPalette::Inactive}) pal.setColor(group, inkRole(), qColor(fore_));
+    showColours(pal);
+  }
+
+  if (changed(font_, c.font())) {
+    showFont(qtFont(font_, c.form().font));
+    reshaped_ = true;
+  }
+  if (changed(toolTip_, c.toolTip())) self_.setToolTip(QString::fromStdString(toolTip_));
+  if (changed(cursor_, c.cursor())) {
+    if (cursor_ == toolkit::Cursor::Default)
+      self_.unsetCursor();
+    else
+      self_.setCursor(cursorOf(cursor_));
+  }
+  if (changed(tabStop_, c.tabStop())) refocus();
+
+  applyOwn(all_);
+  // Shown last, so a control appears with its new look at once.
+  if (changed(visible_, c.visible())) self_.setVisible(visible_);
+  all_ = false;
+}
+
+void Bound::setBlocked(bool b) {
+  if (b == blocked_) return;
+  blocked_ = b;
+  refocus();
+}
+
+Qt::FocusPolicy Bound::focusPolicy() const {
+  if (blocked_) return Qt::NoFocus;
+  return tabStop_ ? Qt::StrongFocus : Qt::ClickFocus;
+}
 
 // --- Surface ----------------------------------------------------------------
 
-Surface::Surface(toolkit::Control& c, FormWindow& win, QWidget* parent) : QWidget(parent), c_(c), win_(win) {
+Surface::Surface(toolkit::Control& c, FormWindow& win, QWidget* parent)
+    : QWidget(parent), Bound(*this, c, win) {
   setAttribute(Qt::WA_NoMousePropagation);
   setFocusPolicy(Qt::NoFocus);
 }
 
+void Surface::showEnabled(bool) {
+  win_.containerEnabledChanged();
+  if (!text_.isEmpty()) update();
+}
+
+void Surface::applyOwn(bool all) {
+  bool repaint = changed(picture_, c_.picture());
+  repaint |= changed(border_, c_.border());
+  repaint |= changed(align_, c_.alignment());
+  if (c_.kind() == toolkit::Kind::Label) {
+    repaint |= changed(wrap_, c_.wordWrap());
+    if (changed(shownText_, c_.text())) {
+      text_ = QString::fromStdString(shownText_);
+      repaint = true;
+    }
+  }
+  // A transparent label lets the window show behind its text.
+  if (changed(transparent_, c_.transparent()))
+    setAutoFillBackground(!(c_.kind() == toolkit::Kind::Label && transparent_));
+  if (repaint && !all) update();
+}
+
 void Surface::paintEvent(QPaintEvent*) {
+  // A plain ground, which Qt has filled already, needs no painter.
+  if (border_ == toolkit::Border::None && !picture_ && text_.isEmpty()) return;
   QPainter p(this);
   int inset = 0;
-  if (border == toolkit::Border::Flat) {
+  if (border_ == toolkit::Border::Flat) {
     p.setPen(Qt::black);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     inset = 1;
-  } else if (border == toolkit::Border::Sunken) {
+  } else if (border_ == toolkit::Border::Sunken) {
     drawSunkenEdge(p, rect());
     inset = 2;
   }
   const QRect inner = rect().adjusted(inset, inset, -inset, -inset);
   p.setClipRect(inner);
-  if (picture) {
-    const QPixmap& pm = pixmapOf(picture);
+  if (picture_) {
+    const QPixmap& pm = pixmapOf(picture_);
     if (!pm.isNull()) p.drawPixmap(inner.topLeft(), pm);
   }
-  if (!text.isEmpty()) {
-    style()->drawItemText(&p, inner, int(align | Qt::AlignTop) | (wrap ? Qt::TextWordWrap : 0), palette(),
-                          isEnabled(), text, QPalette::WindowText);
+  if (!text_.isEmpty()) {
+    style()->drawItemText(&p, inner, int(qtAlign(align_) | Qt::AlignTop) | (wrap_ ? Qt::TextWordWrap : 0),
+                          palette(), shownEnabled(), text_, QPalette::WindowText);
   }
 }
 
+// Every button goes down to the model; only the left one goes on to click.
 void Surface::mousePressEvent(QMouseEvent* e) {
-  if (!leftButton(e)) return;
-  pressed_ = true;
+  if (leftButton(e)) pressed_ = true;
   win_.act([&] { c_.mouseDown(); });
 }
 
@@ -115,8 +230,11 @@ void Surface::mouseReleaseEvent(QMouseEvent* e) {
 // --- TextBox ----------------------------------------------------------------
 
 TextBox::TextBox(toolkit::Control& c, FormWindow& win, QWidget* parent)
-    : QLineEdit(parent), c_(c), win_(win) {
+    : QLineEdit(parent), Bound(*this, c, win) {
   setAttribute(Qt::WA_NoMousePropagation);
+  // The edge is painted over the text, so that a line that does not fit
+  // loses its foot under the edge as on the desktop, not a row above it.
+  setFrame(false);
   connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
     if (win_.syncing()) return;
     const std::string whole = window_.edited(t).toStdString();
@@ -130,16 +248,62 @@ TextBox::TextBox(toolkit::Control& c, FormWindow& win, QWidget* parent)
   });
 }
 
-void TextBox::setBorder(toolkit::Border b) {
-  border_ = b;
-  // The edge is painted over the text, so that a line that does not fit
-  // loses its foot under the edge as on the desktop, not a row above it.
-  setFrame(false);
-  // Qt keeps a pixel above the text and two beside it; the desktop's box
-  // starts its text right inside the edge.
-  const int edge = b == toolkit::Border::Sunken ? 2 : b == toolkit::Border::Flat ? 1 : 0;
-  setTextMargins(edge - 1, edge - 1, edge - 1, edge - 1);
-  update();
+int TextBox::edgeWidth() const {
+  return border_ == toolkit::Border::Sunken ? 2 : border_ == toolkit::Border::Flat ? 1 : 0;
+}
+
+void TextBox::applyOwn(bool all) {
+  const bool newText = changed(text_, c_.text());
+  if (newText) {
+    const QString s = QString::fromStdString(text_);
+    // Rewriting the same text would throw the caret to the end.
+    if (text() != s) setText(s);
+  }
+  if (changed(align_, c_.alignment())) setAlignment(qtAlign(align_) | Qt::AlignTop);
+  const bool newBorder = changed(border_, c_.border());
+  if (newBorder) {
+    // Qt keeps a pixel above the text and two beside it; the desktop's box
+    // starts its text right inside the edge.
+    const int edge = edgeWidth();
+    setTextMargins(edge - 1, edge - 1, edge - 1, edge - 1);
+    if (!all) update();
+  }
+  if (changed(locked_, c_.locked())) {
+    setReadOnly(locked_);
+    refocus();
+  }
+  if (changed(maxLength_, c_.maxLength())) setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+  if (newText || newBorder || reshaped()) fit();
+}
+
+void TextBox::showColours(QPalette& pal) {
+  // A disabled text box shows its text in the engraving's ink alone.
+  pal.setColor(QPalette::Disabled, QPalette::Text, engravingOn(pal.color(QPalette::Base)).ink);
+  setPalette(pal);
+}
+
+// A locked box is left out of the keyboard's round as well: Qt hands the
+// focus of a control that hides to the next one in that round, and a box
+// the player cannot edit should not take it so.
+Qt::FocusPolicy TextBox::focusPolicy() const {
+  const Qt::FocusPolicy p = Bound::focusPolicy();
+  return p == Qt::StrongFocus && locked_ ? Qt::ClickFocus : p;
+}
+
+// The stand-in font is taller than the one the layout was drawn for, and
+// a box as low as its font would lose the descenders under its edge; a
+// smaller size keeps the whole caption. A third smaller at most, so that
+// a box far too low still shows its text large enough to read.
+void TextBox::fit() {
+  QFont f = modelFont_;
+  const int room = height() - 2 * edgeWidth();
+  const QString t = text();
+  if (!t.isEmpty() && room > 0 && f.pixelSize() > 0) {
+    const int smallest = std::max(1, f.pixelSize() * 2 / 3);
+    while (f.pixelSize() > smallest && QFontMetrics(f).tightBoundingRect(t).height() > room)
+      f.setPixelSize(f.pixelSize() - 1);
+  }
+  if (font() != f) setFont(f);
 }
 
 void TextBox::paintEvent(QPaintEvent* e) {
@@ -164,6 +328,7 @@ void TextBox::paintLocked() {
       shown_.setText(t);
       shown_.setTextFormat(Qt::PlainText);
       shown_.prepare(QTransform(), font());
+      shownInk_ = fontMetrics().tightBoundingRect(t);
     }
     // Where Qt's own line would put it, two pixels in from the margins and
     // one down; a text too wide for that may use the whole inside of the
@@ -191,11 +356,15 @@ void TextBox::paintLocked() {
       if (blanks == 0 && (alignment() & Qt::AlignHCenter)) x = line.x() + (line.width() - used) / 2;
     }
     // In a box lower than the font's line, the line rises so its
-    // descenders show, as long as the capitals keep their tops.
+    // descenders show, but never so far that its tops go under the edge.
     const QRect inside = rect().marginsRemoved(textMargins());
+    const int edge = edgeWidth();
+    const QRect inner = rect().adjusted(edge, edge, -edge, -edge);
     const QFontMetrics fm(font());
-    const int y = std::max(std::min(line.y(), inside.bottom() + 1 - fm.height()),
-                           inside.top() - (fm.ascent() - fm.capHeight()));
+    int base = std::min(line.y(), inside.bottom() + 1 - fm.height()) + fm.ascent();
+    base = std::min(base, inner.bottom() - shownInk_.bottom());
+    base = std::max(base, inner.top() - shownInk_.top());
+    const int y = base - fm.ascent();
     p.setClipRect(inside);
     p.setFont(font());
     p.setPen(palette().color(group, QPalette::Text));
@@ -236,11 +405,10 @@ void TextBox::dropEvent(QDropEvent* e) {
 }
 
 void TextBox::mousePressEvent(QMouseEvent* e) {
-  if (leftButton(e)) {
-    pressed_ = true;
-    win_.act([&] { c_.mouseDown(); });
-    if (!stillTakesInput(this)) return;
-  }
+  if (leftButton(e)) pressed_ = true;
+  win_.act([&] { c_.mouseDown(); });
+  // The mouse-down handler may have hidden or disabled the box.
+  if (!c_.takesInput()) return;
   window_.pressed();
   QLineEdit::mousePressEvent(e);
 }
@@ -275,17 +443,25 @@ void TextBox::focusInEvent(QFocusEvent* e) {
 
 template <class Base>
 ModelButton<Base>::ModelButton(toolkit::Control& c, FormWindow& win, QWidget* parent)
-    : Base(parent), c_(c), win_(win) {
+    : Base(parent), Bound(*this, c, win) {
   this->setAttribute(Qt::WA_NoMousePropagation);
   QObject::connect(this, &QAbstractButton::clicked, this, [this] { win_.act([&] { c_.click(); }); });
 }
 
 template <class Base>
+void ModelButton<Base>::applyCaption(bool) {
+  if (changed(text_, c_.text())) this->setText(QString::fromStdString(text_));
+  if (changed(value_, c_.value()) && this->isCheckable()) this->setChecked(value_ != 0);
+}
+
+// Any button raises the mouse-down; Qt's button then arms only for the
+// left one, so the click stays the left button's.
+template <class Base>
 void ModelButton<Base>::mousePressEvent(QMouseEvent* e) {
-  if (leftButton(e)) {
-    win_.act([&] { c_.mouseDown(); });
-    if (!stillTakesInput(this)) return;
-  }
+  win_.act([&] { c_.mouseDown(); });
+  // The mouse-down handler may have hidden or disabled the control; then
+  // the press must not go on to arm the widget.
+  if (!c_.takesInput()) return;
   Base::mousePressEvent(e);
 }
 
@@ -301,6 +477,12 @@ template class ModelButton<QRadioButton>;
 
 Button::Button(toolkit::Control& c, FormWindow& win, QWidget* parent) : ModelButton(c, win, parent) {
   setAutoDefault(false);
+  setCheckable(c.kind() == toolkit::Kind::CheckBox);
+}
+
+void Button::applyOwn(bool all) {
+  applyCaption(all);
+  if (changed(picture_, c_.picture()) && !all) update();
 }
 
 void Button::paintEvent(QPaintEvent*) {
@@ -309,7 +491,7 @@ void Button::paintEvent(QPaintEvent*) {
   initStyleOption(&opt);
   p.drawControl(QStyle::CE_PushButtonBevel, opt);
   const bool down = opt.state & (QStyle::State_Sunken | QStyle::State_On);
-  if (const QPixmap& pm = pixmapOf(picture); picture && !pm.isNull()) {
+  if (const QPixmap& pm = pixmapOf(picture_); picture_ && !pm.isNull()) {
     // Centred and unscaled, and pressed in with the face; a picture larger
     // than the button loses its edges under the bevel.
     const int rim = 2, shift = down ? 1 : 0;
@@ -334,29 +516,41 @@ void Button::paintEvent(QPaintEvent*) {
 
 // --- CheckBox and OptionButton ------------------------------------------------
 
-void CheckBox::paintEvent(QPaintEvent*) {
-  QStyleOptionButton opt;
-  initStyleOption(&opt);
-  paintToggle(this, opt, false, boxRight);
+template <class Base>
+void Toggle<Base>::applyOwn(bool all) {
+  this->applyCaption(all);
+  if (this->changed(boxRight_, this->c_.boxRight()) && !all) this->update();
 }
 
-OptionButton::OptionButton(toolkit::Control& c, FormWindow& win, QWidget* parent)
-    : ModelButton(c, win, parent) {
+template <class Base>
+void Toggle<Base>::showColours(QPalette& pal) {
+  this->setPalette(pal);
+  // Buttons paint their ground in the button colour; a box or an option
+  // shows its control's back colour, or its container through it.
+  this->setBackgroundRole(QPalette::Window);
+  this->setAutoFillBackground(this->hasGround());
+}
+
+template <class Base>
+void Toggle<Base>::paintEvent(QPaintEvent*) {
+  QStyleOptionButton opt;
+  this->initStyleOption(&opt);
+  paintToggle(this, opt, std::is_same_v<Base, QRadioButton>, boxRight_);
+}
+
+template class Toggle<QCheckBox>;
+template class Toggle<QRadioButton>;
+
+OptionButton::OptionButton(toolkit::Control& c, FormWindow& win, QWidget* parent) : Toggle(c, win, parent) {
   // The model keeps one option per container; Qt's own grouping would
   // refuse to clear a checked option when the model says so.
   setAutoExclusive(false);
 }
 
-void OptionButton::paintEvent(QPaintEvent*) {
-  QStyleOptionButton opt;
-  initStyleOption(&opt);
-  paintToggle(this, opt, true, boxRight);
-}
-
 // --- ScrollBar ----------------------------------------------------------------
 
 ScrollBar::ScrollBar(toolkit::Control& c, FormWindow& win, QWidget* parent)
-    : QScrollBar(Qt::Horizontal, parent), c_(c), win_(win) {
+    : QScrollBar(Qt::Horizontal, parent), Bound(*this, c, win) {
   setAttribute(Qt::WA_NoMousePropagation);
   // The change comes when the thumb is let go, as the desktop's scroll
   // bar reports it, not on every pixel of a drag.
@@ -371,11 +565,22 @@ ScrollBar::ScrollBar(toolkit::Control& c, FormWindow& win, QWidget* parent)
   });
 }
 
-void ScrollBar::mousePressEvent(QMouseEvent* e) {
-  if (leftButton(e)) {
-    win_.act([&] { c_.mouseDown(); });
-    if (!stillTakesInput(this)) return;
+void ScrollBar::applyOwn(bool) {
+  bool range = changed(min_, c_.min());
+  range |= changed(max_, c_.max());
+  range |= changed(small_, c_.smallChange());
+  range |= changed(large_, c_.largeChange());
+  if (range) {
+    setRange(std::min(min_, max_), std::max(min_, max_));
+    setSingleStep(small_);
+    setPageStep(large_);
   }
+  if (changed(value_, c_.value()) || range) setValue(value_);
+}
+
+void ScrollBar::mousePressEvent(QMouseEvent* e) {
+  win_.act([&] { c_.mouseDown(); });
+  if (!c_.takesInput()) return;
   QScrollBar::mousePressEvent(e);
 }
 

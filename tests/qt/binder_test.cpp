@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QStaticText>
 #include <QTest>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -209,6 +210,58 @@ TEST_F(BinderTest, ClicksReachTheModelOnlyWhereAControlTakesInput) {
   EXPECT_EQ(opt1.value(), 1);
 }
 
+// A disabled container stops the mouse and the keyboard from reaching what
+// it holds, but leaves their look alone: only a control's own Enabled greys
+// it.
+TEST_F(BinderTest, ADisabledContainerBlocksInputButKeepsItsContentsLook) {
+  for (Control* o : {&opt1, &opt2}) {
+    o->setBackColor(RGB(0, 255, 255));
+    o->setForeColor(RGB(0, 0, 255));
+  }
+  win->sync();
+  auto look = [this] {
+    std::vector<QImage> shots;
+    for (Control* c : {&opt1, &opt2}) shots.push_back(widget(*c)->grab().toImage());
+    return shots;
+  };
+  const std::vector<QImage> enabled = look();
+  focusOn(opt2);
+  takeLog();
+
+  options.setEnabled(false);
+  win->sync();
+  EXPECT_TRUE(look() == enabled);
+  EXPECT_FALSE(widget(opt2)->hasFocus());
+
+  // Neither a click on the widget nor one through the window reaches the
+  // options, the frame or the window behind.
+  QTest::mouseClick(widget(opt1), Qt::LeftButton);
+  QTest::mouseClick(widget(opt1), Qt::RightButton);
+  QTest::mouseClick(win->windowHandle(), Qt::LeftButton, {}, widget(opt1)->mapTo(win.get(), QPoint(5, 5)));
+  EXPECT_EQ(opt1.value(), 1);
+  EXPECT_EQ(takeLog(), std::vector<std::string>{});
+
+  // The keyboard: the model's focus does not carry over, and Tab passes by.
+  opt1.setFocus();
+  win->sync();
+  EXPECT_FALSE(widget(opt1)->hasFocus());
+  focusOn(edit);
+  for (int i = 0; i < 12; ++i) {
+    QTest::keyClick(win->windowHandle(), Qt::Key_Tab);
+    EXPECT_FALSE(widget(opt1)->hasFocus() || widget(opt2)->hasFocus()) << "tab " << i;
+  }
+
+  // Enabled again, the frame lets input through; an option's own Enabled
+  // greys it.
+  options.setEnabled(true);
+  opt1.setEnabled(false);
+  win->sync();
+  EXPECT_TRUE(look()[1] == enabled[1]);
+  EXPECT_FALSE(look()[0] == enabled[0]);
+  QTest::mouseClick(widget(opt2), Qt::LeftButton);
+  EXPECT_EQ(opt2.value(), 1);
+}
+
 TEST_F(BinderTest, TypedCharactersPassThePreviewThenTheFocusedBox) {
   focusOn(edit);
   type("a5bx");
@@ -348,7 +401,7 @@ TEST_F(BinderTest, SyncTouchesOnlyTheControlsThatChanged) {
   label.setLeft(3030);
   front.setVisible(false);
   EXPECT_EQ(win->sync(), 2);
-  EXPECT_EQ(static_cast<view::Surface*>(widget(label))->text, "moved");
+  EXPECT_EQ(static_cast<view::Surface*>(widget(label))->text(), "moved");
   EXPECT_EQ(widget(label)->x(), 202);
   EXPECT_FALSE(widget(front)->isVisible());
   EXPECT_EQ(win->sync(), 0);
@@ -364,6 +417,74 @@ TEST_F(BinderTest, SyncTouchesOnlyTheControlsThatChanged) {
   front.setZOrder(9);
   win->sync();
   EXPECT_EQ(win->grab().toImage().pixelColor(100, 40), QColor(0, 200, 0));
+}
+
+// A refresh inside a handler paints at once what changed and nothing
+// else; a write that changes nothing paints nothing.
+TEST_F(BinderTest, ARefreshPaintsWhatChangedAtOnceAndNothingElse) {
+  struct Paints : QObject {
+    std::map<QObject*, int> seen;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++seen[o];
+      return false;
+    }
+  } paints;
+  QApplication::processEvents();
+  qApp->installEventFilter(&paints);
+
+  front.setBackColor(RGB(200, 200, 0));
+  form.refresh();
+  EXPECT_GE(paints.seen[widget(front)], 1);
+  paints.seen.erase(widget(front));
+  for (const auto& [w, n] : paints.seen) EXPECT_EQ(n, 0) << w->metaObject()->className();
+
+  paints.seen.clear();
+  front.setBackColor(RGB(200, 200, 0));
+  form.refresh();
+  QApplication::processEvents();
+  EXPECT_TRUE(paints.seen.empty());
+  qApp->removeEventFilter(&paints);
+}
+
+// The timers change things every 15 ms; the window paints them at most
+// once a frame, and the last change always shows at the first sync after
+// the frame. A refresh does not wait.
+TEST_F(BinderTest, ChangesWithinAFrameShareOnePaintPass) {
+  int64_t now = 0;
+  win->setPaintClock([&now] { return now; });
+  struct Paints : QObject {
+    QObject* watched = nullptr;
+    int n = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (o == watched && e->type() == QEvent::Paint) ++n;
+      return false;
+    }
+  } paints;
+  paints.watched = widget(front);
+  QApplication::processEvents();
+  qApp->installEventFilter(&paints);
+  auto tick = [&](int ms, bool change) {
+    now += ms;
+    if (change) front.setBackColor(RGB(0, 0, now % 256));
+    win->sync();
+    QApplication::processEvents();
+    return paints.n;
+  };
+  struct Step {
+    int ms;
+    bool change;
+    int painted;
+  } steps[] = {
+      {15, true, 1},  {15, true, 1},  {15, true, 2},  {15, true, 2},
+      {15, false, 3}, {15, false, 3}, {100, true, 4},
+  };
+  for (const Step& k : steps) EXPECT_EQ(tick(k.ms, k.change), k.painted) << "at " << now;
+
+  now += 1;
+  front.setBackColor(RGB(9, 9, 9));
+  form.refresh();
+  EXPECT_EQ(paints.n, 5);
+  qApp->removeEventFilter(&paints);
 }
 
 }  // namespace

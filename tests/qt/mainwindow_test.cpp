@@ -1,9 +1,15 @@
 // The main window through the real binder: its widgets stand where the
-// layout puts them, and the mouse on "Start" begins a match.
+// layout puts them, the mouse on "Start" begins a match and on the dice
+// rolls, and the computer's formation panel keeps its colours.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
 #include <QTest>
+#include <map>
 #include <memory>
+#include <set>
+#include <vector>
 
 #include "game/mavo.h"
 #include "toolkit/platform.h"
@@ -22,6 +28,15 @@ struct MainWindowTest : ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(win.get()));
   }
   QWidget* widget(const toolkit::Control& c) { return win->widgetOf(c); }
+  // Whether any pixel of the widget shows exactly this colour.
+  bool shows(const toolkit::Control& c, toolkit::Color colour) {
+    const QImage img = widget(c)->grab().toImage();
+    const QRgb want = qRgb(colour.r, colour.g, colour.b);
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if ((img.pixel(x, y) & 0xffffff) == (want & 0xffffff)) return true;
+    return false;
+  }
 };
 
 TEST_F(MainWindowTest, WidgetsSitOnTheirPixels) {
@@ -54,6 +69,78 @@ TEST_F(MainWindowTest, ClickingStartBeginsAMatch) {
   EXPECT_FALSE(mavo.CDgo.enabled());
   win->sync();
   EXPECT_FALSE(widget(mavo.CDgo)->isEnabled());
+}
+
+// In "Play Left vs AI" the housekeeping tick disables side 2's frame, so
+// the player cannot pick its formation; the options still wear the team's
+// colours, the chosen one reversed.
+TEST_F(MainWindowTest, TheComputersFormationPanelKeepsItsColoursWhileDisabled) {
+  platform.advance(1000);
+  ASSERT_FALSE(mavo.Fra2.enabled());
+  win->sync();
+  std::vector<QImage> disabled;
+  for (int k = 10; k <= 14; ++k) {
+    const toolkit::Control& o = mavo.OPForm(k);
+    EXPECT_TRUE(shows(o, o.foreColor())) << k;
+    disabled.push_back(widget(o)->grab().toImage());
+  }
+  QTest::mouseClick(widget(mavo.OPForm(14)), Qt::LeftButton);
+  EXPECT_EQ(mavo.OPForm(14).value(), 0);
+
+  mavo.Fra2.setEnabled(true);
+  win->sync();
+  for (int k = 10; k <= 14; ++k)
+    EXPECT_TRUE(widget(mavo.OPForm(k))->grab().toImage() == disabled[k - 10]) << k;
+}
+
+// In "Mouse vs Keys" side 1 rolls on the mouse-down, whichever button goes
+// down; only the left button's release clicks.
+TEST_F(MainWindowTest, AnyMouseButtonRollsOnTheMouseDown) {
+  QTest::mouseClick(widget(mavo.CDgo), Qt::LeftButton);
+  mavo.TimAI.setEnabled(false);
+  for (int i = 0; i < 3000 && mavo.TimPlace.enabled(); ++i) platform.advance(15);
+  mavo.OpMode(1).setValue(1);
+  mavo.Turn = 1.0f;
+  mavo.BallHolder = 9.0f;
+  win->sync();
+  for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+    mavo.RollReady = 1.0f;
+    mavo.TXoner.setVisible(true);
+    win->sync();
+    QTest::mousePress(widget(mavo.Cdice), button);
+    EXPECT_EQ(mavo.RollReady, -1.0f) << button;
+    QTest::mouseRelease(widget(mavo.Cdice), button);
+    EXPECT_EQ(mavo.TXoner.visible(), button != Qt::LeftButton) << button;
+  }
+}
+
+// Each flash of the goal sequence repaints the scorer's tokens, at once,
+// and leaves the rest of the window alone.
+TEST_F(MainWindowTest, TheGoalFlashPaintsOnlyTheScorersTokens) {
+  struct Paints : QObject {
+    std::map<QObject*, int> seen;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Paint) ++seen[o];
+      return false;
+    }
+  } paints;
+  QApplication::processEvents();
+  mavo.Scorer = 2;
+  mavo.TimSc.setEnabled(true);
+  qApp->installEventFilter(&paints);
+  // Two flashes: the first one shows the outfield's own colours, the
+  // second one swaps them.
+  platform.advance(500);
+  qApp->removeEventFilter(&paints);
+
+  std::set<QObject*> tokens;
+  for (int i = 12; i <= 22; ++i) {
+    EXPECT_GE(paints.seen[widget(mavo.Player(i))], 1) << i;
+    tokens.insert(widget(mavo.Player(i)));
+    tokens.insert(widget(mavo.Tnum(i)));
+  }
+  for (const auto& [w, n] : paints.seen)
+    if (!tokens.count(w)) ADD_FAILURE() << "also painted: " << w->metaObject()->className() << " " << n;
 }
 
 }  // namespace
