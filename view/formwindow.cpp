@@ -2,28 +2,17 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "assets/pictures.h"
 #include "view/style.h"
 #include "view/widgets.h"
 
 namespace view {
-
-namespace {
-
-// A form's 15-ms timers move something on nearly every tick. The window
-// paints what changed at most once in this time, so on every other tick:
-// half the paint passes, and every change still shows.
-constexpr int FrameMs = 25;
-
-}  // namespace
 
 using toolkit::Control;
 using toolkit::Kind;
@@ -134,11 +123,8 @@ FormWindow::FormWindow(toolkit::Form& form, QWidget* parent) : QWidget(parent), 
   // handler: what changed is painted at once, and only that.
   form_.onRefresh = [this] {
     sync();
-    paintNow();
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
   };
-  setPaintClock(nullptr);
-  paintLater_.setSingleShot(true);
-  connect(&paintLater_, &QTimer::timeout, this, [this] { paintNow(); });
   sync();
 }
 
@@ -226,45 +212,6 @@ bool FormWindow::eventFilter(QObject* obj, QEvent* e) {
   return QWidget::eventFilter(obj, e);
 }
 
-void FormWindow::setPaintClock(std::function<int64_t()> nowMs) {
-  if (!nowMs) {
-    auto steady = std::make_shared<QElapsedTimer>();
-    steady->start();
-    nowMs = [steady] { return steady->elapsed(); };
-  }
-  paintClock_ = std::move(nowMs);
-  lastPaint_.reset();
-}
-
-bool FormWindow::inFrame() const { return lastPaint_ && paintClock_() - *lastPaint_ < FrameMs; }
-
-// Qt asks for a paint pass whenever something changed; one that comes
-// within a frame of the last waits for the next sync after the frame, the
-// next tick's, or for the timer when no tick comes.
-bool FormWindow::event(QEvent* e) {
-  if (e->type() != QEvent::UpdateRequest) return QWidget::event(e);
-  if (inFrame()) {
-    paintWaits_ = true;
-    if (!paintLater_.isActive()) paintLater_.start(int(FrameMs - (paintClock_() - *lastPaint_)) + 10);
-    return true;
-  }
-  lastPaint_ = paintClock_();
-  paintWaits_ = false;
-  paintLater_.stop();
-  return QWidget::event(e);
-}
-
-// Paints what changed, now.
-void FormWindow::paintNow() {
-  QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
-  if (!paintWaits_) return;
-  paintWaits_ = false;
-  paintLater_.stop();
-  lastPaint_ = paintClock_();
-  QEvent request(QEvent::UpdateRequest);
-  QWidget::event(&request);
-}
-
 int FormWindow::sync() {
   if (syncing_) return 0;
   syncing_ = true;
@@ -295,7 +242,6 @@ int FormWindow::sync() {
     if (it != byControl_.end() && !it->second->blocked()) it->second->widget().setFocus(Qt::OtherFocusReason);
   }
   syncing_ = false;
-  if (paintWaits_ && !inFrame()) paintNow();
   return int(dirty.size());
 }
 

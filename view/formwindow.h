@@ -6,11 +6,8 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
-#include <QTimer>
 #include <QWidget>
-#include <cstdint>
 #include <functional>
-#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -52,10 +49,6 @@ class FormWindow : public QWidget {
 
   QWidget* widgetOf(const toolkit::Control& c) const;
 
-  // The clock in milliseconds that paces the paint passes; a steady clock
-  // unless a test hands the window its own.
-  void setPaintClock(std::function<int64_t()> nowMs);
-
   // Runs after every piece of input the model has seen; by default it
   // syncs this window. The desktop widens it to every window and the pump.
   std::function<void()> beforeInput;
@@ -77,15 +70,12 @@ class FormWindow : public QWidget {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   bool eventFilter(QObject* obj, QEvent* e) override;
-  bool event(QEvent* e) override;
 
  private:
   void build(toolkit::Control& c);
   void restack(const toolkit::Control* container);
   void applyWindow();
   void applyBlocked();
-  void paintNow();
-  bool inFrame() const;
 
   toolkit::Form& form_;
   // In the order the controls were laid out; the widgets belong to their
@@ -99,12 +89,6 @@ class FormWindow : public QWidget {
   bool containersChanged_ = true;
   const toolkit::Control* mirroredFocus_ = nullptr;
   bool syncing_ = false;
-  // Paint passes: at most one a frame, the last one's time, and whether
-  // changes wait for the next frame.
-  std::function<int64_t()> paintClock_;
-  std::optional<int64_t> lastPaint_;
-  bool paintWaits_ = false;
-  QTimer paintLater_;
   bool backgroundPressed_ = false;
   QRect appliedRect_;
   toolkit::Color appliedBack_{-1, -1, -1};

@@ -297,7 +297,9 @@ Qt::FocusPolicy TextBox::focusPolicy() const {
 void TextBox::fit() {
   QFont f = modelFont_;
   const int room = height() - 2 * edgeWidth();
-  const QString t = text();
+  // Only what the line edit holds can show: a long text is measured a
+  // window at a time, so a key costs the same however long the text.
+  const QString t = QLineEdit::text();
   if (!t.isEmpty() && room > 0 && f.pixelSize() > 0) {
     const int smallest = std::max(1, f.pixelSize() * 2 / 3);
     while (f.pixelSize() > smallest && QFontMetrics(f).tightBoundingRect(t).height() > room)

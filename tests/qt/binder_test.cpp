@@ -446,45 +446,4 @@ TEST_F(BinderTest, ARefreshPaintsWhatChangedAtOnceAndNothingElse) {
   qApp->removeEventFilter(&paints);
 }
 
-// The timers change things every 15 ms; the window paints them at most
-// once a frame, and the last change always shows at the first sync after
-// the frame. A refresh does not wait.
-TEST_F(BinderTest, ChangesWithinAFrameShareOnePaintPass) {
-  int64_t now = 0;
-  win->setPaintClock([&now] { return now; });
-  struct Paints : QObject {
-    QObject* watched = nullptr;
-    int n = 0;
-    bool eventFilter(QObject* o, QEvent* e) override {
-      if (o == watched && e->type() == QEvent::Paint) ++n;
-      return false;
-    }
-  } paints;
-  paints.watched = widget(front);
-  QApplication::processEvents();
-  qApp->installEventFilter(&paints);
-  auto tick = [&](int ms, bool change) {
-    now += ms;
-    if (change) front.setBackColor(RGB(0, 0, now % 256));
-    win->sync();
-    QApplication::processEvents();
-    return paints.n;
-  };
-  struct Step {
-    int ms;
-    bool change;
-    int painted;
-  } steps[] = {
-      {15, true, 1},  {15, true, 1},  {15, true, 2},  {15, true, 2},
-      {15, false, 3}, {15, false, 3}, {100, true, 4},
-  };
-  for (const Step& k : steps) EXPECT_EQ(tick(k.ms, k.change), k.painted) << "at " << now;
-
-  now += 1;
-  front.setBackColor(RGB(9, 9, 9));
-  form.refresh();
-  EXPECT_EQ(paints.n, 5);
-  qApp->removeEventFilter(&paints);
-}
-
 }  // namespace
