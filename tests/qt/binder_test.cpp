@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/qt/paint_log.h"
 #include "toolkit/form.h"
 #include "toolkit/platform.h"
 #include "view/formwindow.h"
@@ -422,15 +423,9 @@ TEST_F(BinderTest, SyncTouchesOnlyTheControlsThatChanged) {
 // A refresh inside a handler paints at once what changed and nothing
 // else; a write that changes nothing paints nothing.
 TEST_F(BinderTest, ARefreshPaintsWhatChangedAtOnceAndNothingElse) {
-  struct Paints : QObject {
-    std::map<QObject*, int> seen;
-    bool eventFilter(QObject* o, QEvent* e) override {
-      if (e->type() == QEvent::Paint) ++seen[o];
-      return false;
-    }
-  } paints;
+  PaintLog paints;
   QApplication::processEvents();
-  qApp->installEventFilter(&paints);
+  paints.start();
 
   front.setBackColor(RGB(200, 200, 0));
   form.refresh();
@@ -443,7 +438,7 @@ TEST_F(BinderTest, ARefreshPaintsWhatChangedAtOnceAndNothingElse) {
   form.refresh();
   QApplication::processEvents();
   EXPECT_TRUE(paints.seen.empty());
-  qApp->removeEventFilter(&paints);
+  paints.stop();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/mavo.h"
+#include "tests/qt/paint_log.h"
 #include "toolkit/platform.h"
 #include "view/formwindow.h"
 
@@ -117,21 +118,15 @@ TEST_F(MainWindowTest, AnyMouseButtonRollsOnTheMouseDown) {
 // Each flash of the goal sequence repaints the scorer's tokens, at once,
 // and leaves the rest of the window alone.
 TEST_F(MainWindowTest, TheGoalFlashPaintsOnlyTheScorersTokens) {
-  struct Paints : QObject {
-    std::map<QObject*, int> seen;
-    bool eventFilter(QObject* o, QEvent* e) override {
-      if (e->type() == QEvent::Paint) ++seen[o];
-      return false;
-    }
-  } paints;
+  PaintLog paints;
   QApplication::processEvents();
   mavo.Scorer = 2;
   mavo.TimSc.setEnabled(true);
-  qApp->installEventFilter(&paints);
+  paints.start();
   // Two flashes: the first one shows the outfield's own colours, the
   // second one swaps them.
   platform.advance(500);
-  qApp->removeEventFilter(&paints);
+  paints.stop();
 
   std::set<QObject*> tokens;
   for (int i = 12; i <= 22; ++i) {
