@@ -36,20 +36,25 @@ void Scheduler::dequeue(Timer& t) {
   if (it != running_.end()) running_.erase(it);
 }
 
+bool Scheduler::dueBefore(const Timer* a, const Timer* b) {
+  return a->due_ != b->due_ ? a->due_ < b->due_ : a->order_ < b->order_;
+}
+
 void Scheduler::requeue(Timer& t) {
   dequeue(t);
   if (!t.runs()) return;
-  auto it = std::upper_bound(running_.begin(), running_.end(), &t, [](const Timer* a, const Timer* b) {
-    return a->due_ != b->due_ ? a->due_ < b->due_ : a->order_ < b->order_;
-  });
-  running_.insert(it, &t);
+  running_.insert(std::upper_bound(running_.begin(), running_.end(), &t, dueBefore), &t);
 }
 
 void Scheduler::fireFront(int64_t nextDue) {
-  Timer& t = *running_.front();
-  t.due_ = nextDue;
-  requeue(t);
-  if (t.onTick) t.onTick();
+  // Every tick comes through here, so the front timer slides back to its
+  // new place in one pass instead of an erase and an insert.
+  Timer* t = running_.front();
+  t->due_ = nextDue;
+  size_t i = 1;
+  for (; i < running_.size() && dueBefore(running_[i], t); ++i) running_[i - 1] = running_[i];
+  running_[i - 1] = t;
+  if (t->onTick) t->onTick();
 }
 
 void Scheduler::advance(int64_t ms) {

@@ -76,6 +76,7 @@ class Scheduler {
   // The next tick is the front one's; it moves to its next due time first,
   // so its handler finds it as any other running timer.
   void fireFront(int64_t nextDue);
+  static bool dueBefore(const Timer* a, const Timer* b);
   std::vector<Timer*> timers_;   // every timer, in creation order
   std::vector<Timer*> running_;  // enabled with an interval, by due then creation
   int64_t now_ = 0;
