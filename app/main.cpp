@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 
+#include "assets/ahead.h"
 #include "assets/pictures.h"
 #include "game/mavo.h"
 #include "toolkit/platform.h"
@@ -35,9 +36,11 @@ class AfterFirstFrame : public QObject {
 int main(int argc, char** argv) {
   // The window's pictures are drawn on other threads while the toolkit and
   // the window come up: first those that need no toolkit, the others once
-  // it stands.
+  // it stands. The fonts' configuration is read beside them.
+  assets::readFontsAhead();
   assets::drawAhead();
   QApplication app(argc, argv);
+  assets::fontsRead();
   QApplication::setApplicationName("Free Brellow");
   // One look on every desktop, so the layout's pixels hold everywhere.
   view::useClassicLook();
