@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -286,6 +287,19 @@ void FormWindow::userFocus(Control& c, Qt::FocusReason reason) {
     return;
   mirroredFocus_ = &c;
   act([&] { form_.setFocused(&c); });
+}
+
+void FormWindow::paintEvent(QPaintEvent* e) {
+  QWidget::paintEvent(e);
+  if (!cursorsHeld_ || cursorsReleasing_) return;
+  // After this frame is on the screen, not inside it.
+  cursorsReleasing_ = true;
+  QTimer::singleShot(0, this, [this] { releaseCursors(); });
+}
+
+void FormWindow::releaseCursors() {
+  cursorsHeld_ = false;
+  for (Bound* b : bound_) b->releaseCursor();
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* e) { backgroundPressed_ = e->button() == Qt::LeftButton; }

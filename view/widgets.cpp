@@ -134,18 +134,26 @@ void Bound::apply() {
     reshaped_ = true;
   }
   if (changed(toolTip_, c.toolTip())) self_.setToolTip(QString::fromStdString(toolTip_));
-  if (changed(cursor_, c.cursor())) {
-    if (cursor_ == toolkit::Cursor::Default)
-      self_.unsetCursor();
-    else
-      self_.setCursor(cursorOf(cursor_));
-  }
+  if (changed(cursor_, c.cursor())) showCursor();
   if (changed(tabStop_, c.tabStop())) refocus();
 
   applyOwn(all_);
   // Shown last, so a control appears with its new look at once.
   if (changed(visible_, c.visible())) self_.setVisible(visible_);
   all_ = false;
+}
+
+void Bound::showCursor() {
+  cursorHeld_ = win_.cursorsHeld();
+  if (cursorHeld_) return;
+  if (cursor_ == toolkit::Cursor::Default)
+    self_.unsetCursor();
+  else
+    self_.setCursor(cursorOf(cursor_));
+}
+
+void Bound::releaseCursor() {
+  if (cursorHeld_) showCursor();
 }
 
 void Bound::setBlocked(bool b) {

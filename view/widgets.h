@@ -52,6 +52,8 @@ class Bound {
   void setBlocked(bool b);
   // The control's own Enabled as last shown.
   bool shownEnabled() const { return enabled_; }
+  // Sets the cursor that its window held back until it was first drawn.
+  void releaseCursor();
 
  protected:
   // What only this kind has. `all` is true the first time.
@@ -78,6 +80,7 @@ class Bound {
   // The place or the font changed in this apply.
   bool reshaped() const { return reshaped_; }
   void refocus() { self_.setFocusPolicy(focusPolicy()); }
+  void showCursor();
 
   QWidget& self_;
   toolkit::Control& c_;
@@ -94,6 +97,7 @@ class Bound {
   toolkit::Font font_;
   std::string toolTip_;
   toolkit::Cursor cursor_{};
+  bool cursorHeld_ = false;
   bool tabStop_ = false;
 };
 

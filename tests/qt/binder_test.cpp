@@ -419,6 +419,28 @@ TEST_F(BinderTest, SyncTouchesOnlyTheControlsThatChanged) {
   EXPECT_EQ(win->grab().toImage().pixelColor(100, 40), QColor(0, 200, 0));
 }
 
+// A window's cursors wait for its first frame, so a cursor still being
+// drawn never holds the window back; after that a new cursor shows at once.
+TEST_F(BinderTest, CursorsShowOnceTheWindowIsDrawnAndAtOnceAfterThat) {
+  toolkit::Form other{platform, "Other"};
+  other.width = 1500;
+  other.height = 1500;
+  Control& spot = other.add(Kind::PictureBox, "spot", -1, nullptr);
+  spot.move(0, 0, 600, 600);
+  spot.setCursor(toolkit::Cursor::Cross);
+  view::FormWindow drawn(other);
+  drawn.present();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&drawn));
+  for (int pass = 0; pass < 100 && drawn.cursorsHeld(); ++pass) QApplication::processEvents();
+  EXPECT_EQ(drawn.widgetOf(spot)->cursor().shape(), Qt::CrossCursor);
+  spot.setCursor(toolkit::Cursor::SizeAll);
+  drawn.sync();
+  EXPECT_EQ(drawn.widgetOf(spot)->cursor().shape(), Qt::SizeAllCursor);
+  spot.setCursor(toolkit::Cursor::Default);
+  drawn.sync();
+  EXPECT_FALSE(drawn.widgetOf(spot)->testAttribute(Qt::WA_SetCursor));
+}
+
 // A refresh inside a handler paints at once what changed and nothing
 // else; a write that changes nothing paints nothing.
 TEST_F(BinderTest, ARefreshPaintsWhatChangedAtOnceAndNothingElse) {
