@@ -65,6 +65,9 @@ void paintToggle(QWidget* w, QStyleOptionButton& opt, bool radio, bool boxRight)
   }
 }
 
+// No text this short is held a window at a time.
+constexpr qsizetype kWholeChars = 128;
+
 Qt::Alignment qtAlign(toolkit::Align a) {
   switch (a) {
     case toolkit::Align::Right:
@@ -264,6 +267,10 @@ void TextBox::applyOwn(bool all) {
   const bool newText = changed(text_, c_.text());
   if (newText) {
     const QString s = QString::fromStdString(text_);
+    // A box's first text goes in after its own font, so that it is laid
+    // out once rather than in the window's font first; a text long enough
+    // to be held a window at a time is measured as it always was.
+    if (all && !s.isEmpty() && s.size() <= kWholeChars && font() != modelFont_) setFont(modelFont_);
     // Rewriting the same text would throw the caret to the end.
     if (text() != s) setText(s);
   }
