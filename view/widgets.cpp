@@ -1,5 +1,6 @@
 #include "view/widgets.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -64,6 +65,16 @@ void paintToggle(QWidget* w, QStyleOptionButton& opt, bool radio, bool boxRight)
     p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
   }
 }
+
+// A screen reader that starts mid-game reads what every box holds.
+class TextsForAssistiveTools : public QAccessible::ActivationObserver {
+ public:
+  void accessibilityActiveChanged(bool active) override {
+    if (!active) return;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* box = dynamic_cast<TextBox*>(w)) box->bringText();
+  }
+};
 
 // No text this short is held a window at a time.
 constexpr qsizetype kWholeChars = 128;
@@ -272,7 +283,12 @@ void TextBox::applyOwn(bool all) {
     // to be held a window at a time is measured as it always was.
     if (all && !s.isEmpty() && s.size() <= kWholeChars && font() != modelFont_) setFont(modelFont_);
     // Rewriting the same text would throw the caret to the end.
-    if (text() != s) setText(s);
+    if (text() != s) {
+      if (mayHold(s))
+        window_.holdWhole(s);
+      else
+        setText(s);
+    }
   }
   if (changed(align_, c_.alignment())) setAlignment(qtAlign(align_) | Qt::AlignTop);
   const bool newBorder = changed(border_, c_.border());
@@ -284,11 +300,23 @@ void TextBox::applyOwn(bool all) {
     if (!all) update();
   }
   if (changed(locked_, c_.locked())) {
+    if (!locked_) window_.bring();
     setReadOnly(locked_);
     refocus();
   }
   if (changed(maxLength_, c_.maxLength())) setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
   if (newText || newBorder || reshaped()) fit();
+}
+
+// A locked box paints its text itself; QLineEdit needs it only once the
+// box takes the focus, the mouse or an edit, or an assistive tool reads it.
+bool TextBox::mayHold(const QString& s) const {
+  if (!c_.locked() || hasFocus() || s.size() > kWholeChars) return false;
+  static const bool watching = [] {
+    QAccessible::installActivationObserver(new TextsForAssistiveTools);
+    return true;
+  }();
+  return watching && !QAccessible::isActive();
 }
 
 void TextBox::showColours(QPalette& pal) {
@@ -314,7 +342,7 @@ void TextBox::fit() {
   const int room = height() - 2 * edgeWidth();
   // Only what the line edit holds can show: a long text is measured a
   // window at a time, so a key costs the same however long the text.
-  const QString t = QLineEdit::text();
+  const QString t = window_.holding() ? text() : QLineEdit::text();
   if (!t.isEmpty() && room > 0 && f.pixelSize() > 0) {
     const int smallest = std::max(1, f.pixelSize() * 2 / 3);
     while (f.pixelSize() > smallest && QFontMetrics(f).tightBoundingRect(t).height() > room)
@@ -401,22 +429,26 @@ void TextBox::paintEdge(QPainter& p) {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* e) {
+  window_.bring();
   window_.beforeKey(*e);
   QLineEdit::keyPressEvent(e);
   window_.after();
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* e) {
+  window_.bring();
   QLineEdit::contextMenuEvent(e);
   window_.after();
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent* e) {
+  window_.bring();
   QLineEdit::inputMethodEvent(e);
   window_.after();
 }
 
 void TextBox::dropEvent(QDropEvent* e) {
+  window_.bring();
   QLineEdit::dropEvent(e);
   window_.after();
 }
@@ -426,6 +458,7 @@ void TextBox::mousePressEvent(QMouseEvent* e) {
   win_.act([&] { c_.mouseDown(); });
   // The mouse-down handler may have hidden or disabled the box.
   if (!c_.takesInput()) return;
+  window_.bring();
   window_.pressed();
   QLineEdit::mousePressEvent(e);
 }
@@ -443,6 +476,7 @@ void TextBox::focusInEvent(QFocusEvent* e) {
   // Qt selects the whole text of a box reached by the keyboard, and also
   // of one that inherits the focus from a control that was just hidden;
   // a box the user cannot edit keeps its text unselected.
+  window_.bring();
   const Qt::FocusReason r = e->reason();
   if (isReadOnly() &&
       (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason)) {

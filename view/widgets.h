@@ -137,6 +137,8 @@ class TextBox : public QLineEdit, public Bound {
   void setText(const QString& t) { window_.setWhole(t); }
   // Where QLineEdit's own text starts in the whole text.
   int windowFrom() const { return window_.from(); }
+  // Hands QLineEdit the text it was spared while the box only showed it.
+  void bringText() { window_.bring(); }
 
  protected:
   void applyOwn(bool all) override;
@@ -160,6 +162,7 @@ class TextBox : public QLineEdit, public Bound {
  private:
   LineWindow window_{*this};
   void fit();
+  bool mayHold(const QString& s) const;
   void paintLocked();
   void paintEdge(QPainter& p);
   int edgeWidth() const;

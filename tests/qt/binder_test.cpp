@@ -320,6 +320,33 @@ TEST_F(BinderTest, LockedBoxesNeitherTakeTheFocusOnTheirOwnNorShowASelection) {
   EXPECT_FALSE(fixed->hasSelectedText());
 }
 
+// A locked box shows its text without handing it to the line edit; the
+// line edit has it the moment the player reaches the box or it is unlocked.
+TEST_F(BinderTest, ALockedBoxHoldsItsTextForTheMouseTheKeysAndAnUnlock) {
+  auto* line = widget<QLineEdit>(locked);
+  locked.setText("shown");
+  win->sync();
+  EXPECT_EQ(static_cast<view::TextBox*>(line)->text(), "shown");
+  QTest::mouseClick(line, Qt::LeftButton);
+  ASSERT_TRUE(line->hasFocus());
+  EXPECT_EQ(line->text(), "shown");
+  QTest::keyClick(win->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(line->selectedText(), "shown");
+
+  // Written while locked and out of the focus, then unlocked: the box edits
+  // the text it showed, typing after it.
+  focusOn(edit);
+  locked.setText("held");
+  win->sync();
+  locked.setLocked(false);
+  win->sync();
+  EXPECT_EQ(line->text(), "held");
+  focusOn(locked);
+  type("ab");
+  EXPECT_EQ(locked.text(), "heldab");
+  EXPECT_EQ(line->text(), "heldab");
+}
+
 // Captions of the game's narrow locked boxes: every column of ink that the
 // text has when drawn freely shows inside the box's edge.
 TEST(LockedBox, NarrowCaptionsShowWhole) {
