@@ -64,9 +64,10 @@ class FormWindow : public QWidget {
   // A picture box or frame was enabled or disabled: what it holds is
   // freed or blocked at the end of the sync.
   void containerEnabledChanged() { containersChanged_ = true; }
-  // The controls' cursors wait until the window has first been drawn: they
-  // show only under the pointer, and some of their pictures may still be
-  // being drawn while the window comes up.
+  // The controls' cursors and the window's icon wait until the window has
+  // first been drawn: they show only under the pointer or on the desktop's
+  // task bar, and their pictures may still be being drawn while the window
+  // comes up.
   bool cursorsHeld() const { return cursorsHeld_; }
 
  protected:
@@ -81,7 +82,7 @@ class FormWindow : public QWidget {
   void restack(const toolkit::Control* container);
   void applyWindow();
   void applyBlocked();
-  void releaseCursors();
+  void afterFirstFrame();
 
   toolkit::Form& form_;
   // In the order the controls were laid out; the widgets belong to their

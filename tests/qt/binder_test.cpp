@@ -446,12 +446,14 @@ TEST_F(BinderTest, SyncTouchesOnlyTheControlsThatChanged) {
   EXPECT_EQ(win->grab().toImage().pixelColor(100, 40), QColor(0, 200, 0));
 }
 
-// A window's cursors wait for its first frame, so a cursor still being
-// drawn never holds the window back; after that a new cursor shows at once.
-TEST_F(BinderTest, CursorsShowOnceTheWindowIsDrawnAndAtOnceAfterThat) {
+// A window's cursors and icon wait for its first frame, so a picture still
+// being drawn never holds the window back; after that a new cursor shows
+// at once.
+TEST_F(BinderTest, CursorsAndTheIconShowOnceTheWindowIsDrawn) {
   toolkit::Form other{platform, "Other"};
   other.width = 1500;
   other.height = 1500;
+  other.icon = 1;
   Control& spot = other.add(Kind::PictureBox, "spot", -1, nullptr);
   spot.move(0, 0, 600, 600);
   spot.setCursor(toolkit::Cursor::Cross);
@@ -460,6 +462,7 @@ TEST_F(BinderTest, CursorsShowOnceTheWindowIsDrawnAndAtOnceAfterThat) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&drawn));
   for (int pass = 0; pass < 100 && drawn.cursorsHeld(); ++pass) QApplication::processEvents();
   EXPECT_EQ(drawn.widgetOf(spot)->cursor().shape(), Qt::CrossCursor);
+  EXPECT_FALSE(drawn.windowIcon().isNull());
   spot.setCursor(toolkit::Cursor::SizeAll);
   drawn.sync();
   EXPECT_EQ(drawn.widgetOf(spot)->cursor().shape(), Qt::SizeAllCursor);
