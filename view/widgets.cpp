@@ -305,7 +305,13 @@ void TextBox::applyOwn(bool all) {
     refocus();
   }
   if (changed(maxLength_, c_.maxLength())) setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
-  if (newText || newBorder || reshaped()) fit();
+  // A hidden box that only shows its text is sized for it once it shows,
+  // so a font no shown box uses is never loaded.
+  fitLater_ |= newText || newBorder || reshaped();
+  if (fitLater_ && (c_.visible() || !window_.holding())) {
+    fitLater_ = false;
+    fit();
+  }
 }
 
 // A locked box paints its text itself; QLineEdit needs it only once the

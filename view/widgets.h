@@ -174,6 +174,7 @@ class TextBox : public QLineEdit, public Bound {
   int maxLength_ = 0;
   QFont modelFont_;
   bool pressed_ = false;
+  bool fitLater_ = false;
   // A locked box shows its text without Qt's line editing: laid out once
   // per text, not shaped again on every repaint of a moving token.
   QStaticText shown_;

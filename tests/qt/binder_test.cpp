@@ -399,6 +399,37 @@ TEST(LockedBox, NarrowCaptionsShowWhole) {
   }
 }
 
+// A locked box hidden at the start is fitted to its text when it shows,
+// and then looks exactly like its twin that was shown all along.
+TEST(LockedBox, AHiddenBoxShowsAsItsTwinThatWasAlwaysShown) {
+  toolkit::TestPlatform platform;
+  toolkit::Form form{platform, "Twins"};
+  form.width = 3000;
+  form.height = 1500;
+  form.font = {"Georgia", 9.75f, true};
+  auto box = [&](const char* name, float left) -> Control& {
+    Control& b = form.add(Kind::TextBox, name, -1, nullptr);
+    b.move(left, 0, 1200, 300);
+    b.setFont({"Georgia", 20.25f, true});
+    b.setLocked(true);
+    b.setText("Hg");
+    return b;
+  };
+  Control& shown = box("shown", 0);
+  Control& hidden = box("hidden", 1500);
+  hidden.setVisible(false);
+  view::FormWindow win(form);
+  win.present();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
+  hidden.setVisible(true);
+  win.sync();
+  QWidget* early = win.widgetOf(shown);
+  QWidget* late = win.widgetOf(hidden);
+  EXPECT_LT(early->font().pixelSize(), 27) << "the text is fitted to the low box";
+  EXPECT_EQ(late->font(), early->font());
+  EXPECT_EQ(late->grab().toImage(), early->grab().toImage());
+}
+
 TEST_F(BinderTest, ScrollBarMovesComeBackOnceAndProgramWritesDoNotEcho) {
   auto* sb = widget<QScrollBar>(bar);
   EXPECT_EQ(sb->minimum(), 1);
