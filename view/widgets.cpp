@@ -318,8 +318,9 @@ void TextBox::applyOwn(bool all) {
 // box takes the focus, the mouse or an edit, or an assistive tool reads it.
 bool TextBox::mayHold(const QString& s) const {
   if (!c_.locked() || hasFocus() || s.size() > kWholeChars) return false;
+  static TextsForAssistiveTools observer;
   static const bool watching = [] {
-    QAccessible::installActivationObserver(new TextsForAssistiveTools);
+    QAccessible::installActivationObserver(&observer);
     return true;
   }();
   return watching && !QAccessible::isActive();
