@@ -1,12 +1,15 @@
 // Free Brellow: the main window on the Qt desktop, its timers in real time.
 #include <QApplication>
+#include <QDBusConnection>
 #include <QEvent>
 #include <QFont>
 #include <QTimer>
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <thread>
 
+#include "assets/ahead.h"
 #include "assets/pictures.h"
 #include "game/mavo.h"
 #include "toolkit/platform.h"
@@ -35,9 +38,15 @@ class AfterFirstFrame : public QObject {
 int main(int argc, char** argv) {
   // The window's pictures are drawn on other threads while the toolkit and
   // the window come up: first those that need no toolkit, the others once
-  // it stands.
+  // it stands. The fonts' configuration is read beside them.
+  assets::readFontsAhead();
   assets::drawAhead();
   QApplication app(argc, argv);
+  assets::fontsRead();
+  // The first widget that tells the accessibility bridge of a change makes
+  // the toolkit open the session bus and wait for it; opened here, on a
+  // thread of its own, the wait falls while the window is being built.
+  std::thread sessionBus([] { QDBusConnection::sessionBus(); });
   QApplication::setApplicationName("Free Brellow");
   // One look on every desktop, so the layout's pixels hold everywhere.
   view::useClassicLook();
@@ -61,6 +70,7 @@ int main(int argc, char** argv) {
     mavo = std::make_unique<game::Mavo>(platform);
   } catch (const std::exception& e) {
     std::cerr << "brellow: the main window could not be built: " << e.what() << "\n";
+    sessionBus.join();
     assets::finishDrawing();
     return 1;
   }
@@ -70,6 +80,7 @@ int main(int argc, char** argv) {
   desktop.pump().start();
 
   const int rc = QApplication::exec();
+  sessionBus.join();
   desktop.closeAll();
   assets::finishDrawing();
   return rc;

@@ -1,8 +1,11 @@
 #include "assets/ahead.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QThreadPool>
 #include <atomic>
 #include <memory>
+#include <thread>
 
 namespace assets {
 
@@ -37,6 +40,25 @@ void spread(int n, const std::function<void(int)>& job) {
   work();
   std::unique_lock lock(shared->m);
   shared->cv.wait(lock, [&] { return shared->done == shared->n; });
+}
+
+namespace {
+// Never destroyed: a program that leaves before it waits must not be
+// stopped for a thread still joinable.
+std::thread& fontReader() {
+  static auto* reader = new std::thread;
+  return *reader;
+}
+}  // namespace
+
+void readFontsAhead() {
+  std::thread& reader = fontReader();
+  if (!reader.joinable()) reader = std::thread([] { FcInit(); });
+}
+
+void fontsRead() {
+  std::thread& reader = fontReader();
+  if (reader.joinable()) reader.join();
 }
 
 void Drawing::start(std::function<QImage()> draw) {

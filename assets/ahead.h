@@ -14,6 +14,14 @@ namespace assets {
 // another thread has begun, so a full pool never leaves it waiting.
 void spread(int n, const std::function<void(int)>& job);
 
+// Reads the desktop's font configuration on a thread of its own. It needs
+// no toolkit, so it can run while the toolkit starts, and it is most of
+// what the first text shown costs.
+void readFontsAhead();
+// Waits for that reading to end; called before the first font is used, so
+// that the toolkit does not read the configuration a second time.
+void fontsRead();
+
 // One picture that may be drawn on the pool before anyone asks for it.
 // Never destroyed while a drawing of it may still run: keep it in storage
 // that lives to the end of the program.

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -111,7 +112,6 @@ FormWindow::FormWindow(toolkit::Form& form, QWidget* parent) : QWidget(parent), 
   setAutoFillBackground(true);
   setFont(qtFont(form_.font, form_.font));
   setWindowTitle(QString::fromStdString(form_.caption));
-  if (form_.icon) setWindowIcon(assets::appIcon());
   applyWindow();
 
   for (const auto& c : form_.controls()) build(*c);
@@ -286,6 +286,21 @@ void FormWindow::userFocus(Control& c, Qt::FocusReason reason) {
     return;
   mirroredFocus_ = &c;
   act([&] { form_.setFocused(&c); });
+}
+
+void FormWindow::paintEvent(QPaintEvent* e) {
+  QWidget::paintEvent(e);
+  if (!cursorsHeld_ || cursorsReleasing_) return;
+  // After this frame is on the screen, not inside it.
+  cursorsReleasing_ = true;
+  QTimer::singleShot(0, this, [this] { afterFirstFrame(); });
+}
+
+void FormWindow::afterFirstFrame() {
+  cursorsHeld_ = false;
+  for (Bound* b : bound_) b->releaseCursor();
+  // The icon is the desktop's to show, in a task bar, never in the frame.
+  if (form_.icon) setWindowIcon(assets::appIcon());
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* e) { backgroundPressed_ = e->button() == Qt::LeftButton; }

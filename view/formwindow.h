@@ -64,11 +64,17 @@ class FormWindow : public QWidget {
   // A picture box or frame was enabled or disabled: what it holds is
   // freed or blocked at the end of the sync.
   void containerEnabledChanged() { containersChanged_ = true; }
+  // The controls' cursors and the window's icon wait until the window has
+  // first been drawn: they show only under the pointer or on the desktop's
+  // task bar, and their pictures may still be being drawn while the window
+  // comes up.
+  bool cursorsHeld() const { return cursorsHeld_; }
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
   bool eventFilter(QObject* obj, QEvent* e) override;
 
  private:
@@ -76,6 +82,7 @@ class FormWindow : public QWidget {
   void restack(const toolkit::Control* container);
   void applyWindow();
   void applyBlocked();
+  void afterFirstFrame();
 
   toolkit::Form& form_;
   // In the order the controls were laid out; the widgets belong to their
@@ -90,6 +97,8 @@ class FormWindow : public QWidget {
   const toolkit::Control* mirroredFocus_ = nullptr;
   bool syncing_ = false;
   bool backgroundPressed_ = false;
+  bool cursorsHeld_ = true;
+  bool cursorsReleasing_ = false;
   QRect appliedRect_;
   toolkit::Color appliedBack_{-1, -1, -1};
 };

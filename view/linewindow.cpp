@@ -39,7 +39,19 @@ bool LineWindow::windowed() const {
          line_.echoMode() == QLineEdit::Normal;
 }
 
+void LineWindow::holdWhole(const QString& text) {
+  whole_ = text;
+  from_ = 0;
+  tail_ = int(whole_.size());
+  held_ = true;
+}
+
+void LineWindow::bring() {
+  if (held_) setWhole(whole_);
+}
+
 void LineWindow::setWhole(const QString& text) {
+  held_ = false;
   whole_ = text;
   const int n = int(whole_.size());
   tail_ = n;

@@ -30,6 +30,12 @@ class LineWindow {
   const QString& whole() const { return whole_; }
   // A program's write: the whole text anew, the caret at its end.
   void setWhole(const QString& text);
+  // A program's write to a box no one edits, selects or reads out yet: the
+  // line edit gets it only once that changes (bring), so a box that only
+  // shows its text never lays it out twice.
+  void holdWhole(const QString& text);
+  void bring();
+  bool holding() const { return held_; }
   // The line edit's text after a user's edit; returns the whole text.
   const QString& edited(const QString& window);
 
@@ -69,6 +75,7 @@ class LineWindow {
   int from_ = 0;  // the window is whole_[from_, tail_)
   int tail_ = 0;
   bool dragging_ = false;
+  bool held_ = false;
   mutable QFont measured_;
   mutable std::array<int16_t, 256> latin_{};
 };

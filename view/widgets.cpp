@@ -1,5 +1,6 @@
 #include "view/widgets.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -64,6 +65,19 @@ void paintToggle(QWidget* w, QStyleOptionButton& opt, bool radio, bool boxRight)
     p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
   }
 }
+
+// A screen reader that starts mid-game reads what every box holds.
+class TextsForAssistiveTools : public QAccessible::ActivationObserver {
+ public:
+  void accessibilityActiveChanged(bool active) override {
+    if (!active) return;
+    for (QWidget* w : QApplication::allWidgets())
+      if (auto* box = dynamic_cast<TextBox*>(w)) box->bringText();
+  }
+};
+
+// No text this short is held a window at a time.
+constexpr qsizetype kWholeChars = 128;
 
 Qt::Alignment qtAlign(toolkit::Align a) {
   switch (a) {
@@ -134,18 +148,26 @@ void Bound::apply() {
     reshaped_ = true;
   }
   if (changed(toolTip_, c.toolTip())) self_.setToolTip(QString::fromStdString(toolTip_));
-  if (changed(cursor_, c.cursor())) {
-    if (cursor_ == toolkit::Cursor::Default)
-      self_.unsetCursor();
-    else
-      self_.setCursor(cursorOf(cursor_));
-  }
+  if (changed(cursor_, c.cursor())) showCursor();
   if (changed(tabStop_, c.tabStop())) refocus();
 
   applyOwn(all_);
   // Shown last, so a control appears with its new look at once.
   if (changed(visible_, c.visible())) self_.setVisible(visible_);
   all_ = false;
+}
+
+void Bound::showCursor() {
+  cursorHeld_ = win_.cursorsHeld();
+  if (cursorHeld_) return;
+  if (cursor_ == toolkit::Cursor::Default)
+    self_.unsetCursor();
+  else
+    self_.setCursor(cursorOf(cursor_));
+}
+
+void Bound::releaseCursor() {
+  if (cursorHeld_) showCursor();
 }
 
 void Bound::setBlocked(bool b) {
@@ -256,8 +278,17 @@ void TextBox::applyOwn(bool all) {
   const bool newText = changed(text_, c_.text());
   if (newText) {
     const QString s = QString::fromStdString(text_);
+    // A box's first text goes in after its own font, so that it is laid
+    // out once rather than in the window's font first; a text long enough
+    // to be held a window at a time is measured as it always was.
+    if (all && !s.isEmpty() && s.size() <= kWholeChars && font() != modelFont_) setFont(modelFont_);
     // Rewriting the same text would throw the caret to the end.
-    if (text() != s) setText(s);
+    if (text() != s) {
+      if (mayHold(s))
+        window_.holdWhole(s);
+      else
+        setText(s);
+    }
   }
   if (changed(align_, c_.alignment())) setAlignment(qtAlign(align_) | Qt::AlignTop);
   const bool newBorder = changed(border_, c_.border());
@@ -269,11 +300,30 @@ void TextBox::applyOwn(bool all) {
     if (!all) update();
   }
   if (changed(locked_, c_.locked())) {
+    if (!locked_) window_.bring();
     setReadOnly(locked_);
     refocus();
   }
   if (changed(maxLength_, c_.maxLength())) setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
-  if (newText || newBorder || reshaped()) fit();
+  // A hidden box that only shows its text is sized for it once it shows,
+  // so a font no shown box uses is never loaded.
+  fitLater_ |= newText || newBorder || reshaped();
+  if (fitLater_ && (c_.visible() || !window_.holding())) {
+    fitLater_ = false;
+    fit();
+  }
+}
+
+// A locked box paints its text itself; QLineEdit needs it only once the
+// box takes the focus, the mouse or an edit, or an assistive tool reads it.
+bool TextBox::mayHold(const QString& s) const {
+  if (!c_.locked() || hasFocus() || s.size() > kWholeChars) return false;
+  static TextsForAssistiveTools observer;
+  static const bool watching = [] {
+    QAccessible::installActivationObserver(&observer);
+    return true;
+  }();
+  return watching && !QAccessible::isActive();
 }
 
 void TextBox::showColours(QPalette& pal) {
@@ -299,7 +349,7 @@ void TextBox::fit() {
   const int room = height() - 2 * edgeWidth();
   // Only what the line edit holds can show: a long text is measured a
   // window at a time, so a key costs the same however long the text.
-  const QString t = QLineEdit::text();
+  const QString t = window_.holding() ? text() : QLineEdit::text();
   if (!t.isEmpty() && room > 0 && f.pixelSize() > 0) {
     const int smallest = std::max(1, f.pixelSize() * 2 / 3);
     while (f.pixelSize() > smallest && QFontMetrics(f).tightBoundingRect(t).height() > room)
@@ -386,22 +436,26 @@ void TextBox::paintEdge(QPainter& p) {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* e) {
+  window_.bring();
   window_.beforeKey(*e);
   QLineEdit::keyPressEvent(e);
   window_.after();
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* e) {
+  window_.bring();
   QLineEdit::contextMenuEvent(e);
   window_.after();
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent* e) {
+  window_.bring();
   QLineEdit::inputMethodEvent(e);
   window_.after();
 }
 
 void TextBox::dropEvent(QDropEvent* e) {
+  window_.bring();
   QLineEdit::dropEvent(e);
   window_.after();
 }
@@ -411,6 +465,7 @@ void TextBox::mousePressEvent(QMouseEvent* e) {
   win_.act([&] { c_.mouseDown(); });
   // The mouse-down handler may have hidden or disabled the box.
   if (!c_.takesInput()) return;
+  window_.bring();
   window_.pressed();
   QLineEdit::mousePressEvent(e);
 }
@@ -428,6 +483,7 @@ void TextBox::focusInEvent(QFocusEvent* e) {
   // Qt selects the whole text of a box reached by the keyboard, and also
   // of one that inherits the focus from a control that was just hidden;
   // a box the user cannot edit keeps its text unselected.
+  window_.bring();
   const Qt::FocusReason r = e->reason();
   if (isReadOnly() &&
       (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason)) {

@@ -52,6 +52,8 @@ class Bound {
   void setBlocked(bool b);
   // The control's own Enabled as last shown.
   bool shownEnabled() const { return enabled_; }
+  // Sets the cursor that its window held back until it was first drawn.
+  void releaseCursor();
 
  protected:
   // What only this kind has. `all` is true the first time.
@@ -78,6 +80,7 @@ class Bound {
   // The place or the font changed in this apply.
   bool reshaped() const { return reshaped_; }
   void refocus() { self_.setFocusPolicy(focusPolicy()); }
+  void showCursor();
 
   QWidget& self_;
   toolkit::Control& c_;
@@ -94,6 +97,7 @@ class Bound {
   toolkit::Font font_;
   std::string toolTip_;
   toolkit::Cursor cursor_{};
+  bool cursorHeld_ = false;
   bool tabStop_ = false;
 };
 
@@ -133,6 +137,8 @@ class TextBox : public QLineEdit, public Bound {
   void setText(const QString& t) { window_.setWhole(t); }
   // Where QLineEdit's own text starts in the whole text.
   int windowFrom() const { return window_.from(); }
+  // Hands QLineEdit the text it was spared while the box only showed it.
+  void bringText() { window_.bring(); }
 
  protected:
   void applyOwn(bool all) override;
@@ -156,6 +162,7 @@ class TextBox : public QLineEdit, public Bound {
  private:
   LineWindow window_{*this};
   void fit();
+  bool mayHold(const QString& s) const;
   void paintLocked();
   void paintEdge(QPainter& p);
   int edgeWidth() const;
@@ -167,6 +174,7 @@ class TextBox : public QLineEdit, public Bound {
   int maxLength_ = 0;
   QFont modelFont_;
   bool pressed_ = false;
+  bool fitLater_ = false;
   // A locked box shows its text without Qt's line editing: laid out once
   // per text, not shaped again on every repaint of a moving token.
   QStaticText shown_;

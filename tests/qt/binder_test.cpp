@@ -321,6 +321,33 @@ TEST_F(BinderTest, LockedBoxesNeitherTakeTheFocusOnTheirOwnNorShowASelection) {
   EXPECT_FALSE(fixed->hasSelectedText());
 }
 
+// A locked box shows its text without handing it to the line edit; the
+// line edit has it the moment the player reaches the box or it is unlocked.
+TEST_F(BinderTest, ALockedBoxHoldsItsTextForTheMouseTheKeysAndAnUnlock) {
+  auto* line = widget<QLineEdit>(locked);
+  locked.setText("shown");
+  win->sync();
+  EXPECT_EQ(static_cast<view::TextBox*>(line)->text(), "shown");
+  QTest::mouseClick(line, Qt::LeftButton);
+  ASSERT_TRUE(line->hasFocus());
+  EXPECT_EQ(line->text(), "shown");
+  QTest::keyClick(win->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(line->selectedText(), "shown");
+
+  // Written while locked and out of the focus, then unlocked: the box edits
+  // the text it showed, typing after it.
+  focusOn(edit);
+  locked.setText("held");
+  win->sync();
+  locked.setLocked(false);
+  win->sync();
+  EXPECT_EQ(line->text(), "held");
+  focusOn(locked);
+  type("ab");
+  EXPECT_EQ(locked.text(), "heldab");
+  EXPECT_EQ(line->text(), "heldab");
+}
+
 // Captions of the game's narrow locked boxes: every column of ink that the
 // text has when drawn freely shows inside the box's edge.
 TEST(LockedBox, NarrowCaptionsShowWhole) {
@@ -373,6 +400,37 @@ TEST(LockedBox, NarrowCaptionsShowWhole) {
   }
 }
 
+// A locked box hidden at the start is fitted to its text when it shows,
+// and then looks exactly like its twin that was shown all along.
+TEST(LockedBox, AHiddenBoxShowsAsItsTwinThatWasAlwaysShown) {
+  toolkit::TestPlatform platform;
+  toolkit::Form form{platform, "Twins"};
+  form.width = 3000;
+  form.height = 1500;
+  form.font = {"Georgia", 9.75f, true};
+  auto box = [&](const char* name, float left) -> Control& {
+    Control& b = form.add(Kind::TextBox, name, -1, nullptr);
+    b.move(left, 0, 1200, 300);
+    b.setFont({"Georgia", 20.25f, true});
+    b.setLocked(true);
+    b.setText("Hg");
+    return b;
+  };
+  Control& shown = box("shown", 0);
+  Control& hidden = box("hidden", 1500);
+  hidden.setVisible(false);
+  view::FormWindow win(form);
+  win.present();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
+  hidden.setVisible(true);
+  win.sync();
+  QWidget* early = win.widgetOf(shown);
+  QWidget* late = win.widgetOf(hidden);
+  EXPECT_LT(early->font().pixelSize(), 27) << "the text is fitted to the low box";
+  EXPECT_EQ(late->font(), early->font());
+  EXPECT_EQ(late->grab().toImage(), early->grab().toImage());
+}
+
 TEST_F(BinderTest, ScrollBarMovesComeBackOnceAndProgramWritesDoNotEcho) {
   auto* sb = widget<QScrollBar>(bar);
   EXPECT_EQ(sb->minimum(), 1);
@@ -418,6 +476,31 @@ TEST_F(BinderTest, SyncTouchesOnlyTheControlsThatChanged) {
   front.setZOrder(9);
   win->sync();
   EXPECT_EQ(win->grab().toImage().pixelColor(100, 40), QColor(0, 200, 0));
+}
+
+// A window's cursors and icon wait for its first frame, so a picture still
+// being drawn never holds the window back; after that a new cursor shows
+// at once.
+TEST_F(BinderTest, CursorsAndTheIconShowOnceTheWindowIsDrawn) {
+  toolkit::Form other{platform, "Other"};
+  other.width = 1500;
+  other.height = 1500;
+  other.icon = 1;
+  Control& spot = other.add(Kind::PictureBox, "spot", -1, nullptr);
+  spot.move(0, 0, 600, 600);
+  spot.setCursor(toolkit::Cursor::Cross);
+  view::FormWindow drawn(other);
+  drawn.present();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&drawn));
+  for (int pass = 0; pass < 100 && drawn.cursorsHeld(); ++pass) QApplication::processEvents();
+  EXPECT_EQ(drawn.widgetOf(spot)->cursor().shape(), Qt::CrossCursor);
+  EXPECT_FALSE(drawn.windowIcon().isNull());
+  spot.setCursor(toolkit::Cursor::SizeAll);
+  drawn.sync();
+  EXPECT_EQ(drawn.widgetOf(spot)->cursor().shape(), Qt::SizeAllCursor);
+  spot.setCursor(toolkit::Cursor::Default);
+  drawn.sync();
+  EXPECT_FALSE(drawn.widgetOf(spot)->testAttribute(Qt::WA_SetCursor));
 }
 
 // A refresh inside a handler paints at once what changed and nothing
