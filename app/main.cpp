@@ -12,6 +12,7 @@
 #include "toolkit/platform.h"
 #include "toolkit/random.h"
 #include "view/desktop.h"
+#include "view/formwindow.h"
 #include "view/services.h"
 #include "view/style.h"
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   // the window come up: first those that need no toolkit, the others once
   // it stands.
   assets::drawAhead();
+  view::preferSocketUpdates();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Free Brellow");
   // One look on every desktop, so the layout's pixels hold everywhere.
