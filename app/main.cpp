@@ -15,6 +15,7 @@
 #include "toolkit/platform.h"
 #include "toolkit/random.h"
 #include "view/desktop.h"
+#include "view/formwindow.h"
 #include "view/services.h"
 #include "view/style.h"
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   // it stands. The fonts' configuration is read beside them.
   assets::readFontsAhead();
   assets::drawAhead();
+  view::preferSocketUpdates();
   QApplication app(argc, argv);
   assets::fontsRead();
   // The first widget that tells the accessibility bridge of a change makes

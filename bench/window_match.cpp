@@ -3,10 +3,12 @@
 // computer plays side 2 at its shortest pause, every tick goes through the
 // real pump, and the figures come from the operating system.
 //
-//   brellow_window_match [--seconds N | --match] [--think MS] [--seed N]
+//   brellow_window_match [--seconds N | --match] [--skip N] [--think MS] [--seed N]
 //
 // --seconds N  stops after N seconds from "Start" (default 30)
 // --match      plays to full time instead
+// --skip N     plays the first N seconds from "Start" without counting them
+//              (the walk to the line-up), then counts --seconds more
 // --think MS   side 1 waits this long before each roll and each kick (250)
 // --seed N     seeds side 1's choice of flag (1)
 //
@@ -41,12 +43,14 @@
 #include "toolkit/random.h"
 #include "toolkit/services.h"
 #include "view/desktop.h"
+#include "view/formwindow.h"
 #include "view/style.h"
 
 namespace {
 
 struct Options {
   double seconds = 30;
+  double skip = 0;
   bool wholeMatch = false;
   int64_t thinkMs = 250;
   unsigned seed = 1;
@@ -60,6 +64,8 @@ bool parse(int argc, char** argv, Options& o) {
       o.wholeMatch = true;
     } else if (a == "--seconds" && hasValue) {
       o.seconds = std::atof(argv[++i]);
+    } else if (a == "--skip" && hasValue) {
+      o.skip = std::atof(argv[++i]);
     } else if (a == "--think" && hasValue) {
       o.thinkMs = std::atoll(argv[++i]);
     } else if (a == "--seed" && hasValue) {
@@ -68,7 +74,7 @@ bool parse(int argc, char** argv, Options& o) {
       return false;
     }
   }
-  return o.seconds > 0 && o.thinkMs >= 0;
+  return o.seconds > 0 && o.skip >= 0 && o.thinkMs >= 0;
 }
 
 // What the operating system has counted so far.
@@ -190,11 +196,13 @@ class Player {
 int main(int argc, char** argv) {
   Options opt;
   if (!parse(argc, argv, opt)) {
-    std::fprintf(stderr, "usage: %s [--seconds N | --match] [--think MS] [--seed N]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--seconds N | --match] [--skip N] [--think MS] [--seed N]\n", argv[0]);
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  // As the game does.
+  view::preferSocketUpdates();
 
   QApplication app(argc, argv);
   view::useClassicLook();
@@ -250,11 +258,26 @@ int main(int argc, char** argv) {
     QCoreApplication::quit();
   };
 
+  bool counting = false;
+  auto startCounting = [&] {
+    first = sample(wall);
+    pumpFirst = desktop.pump().wakeUps();
+    passesFirst = paints.passes;
+    widgetPaintsFirst = paints.widgetPaints;
+    sleepsFirst = loopSleeps;
+    counting = true;
+  };
+
   desktop.afterTicks = [&] {
     if (!measuring) return;
     player.look(platform.scheduler().now());
-    const bool over = opt.wholeMatch ? !m->MatchEnd.empty() && !m->TimSc.enabled()
-                                     : double(wall.nsecsElapsed()) * 1e-9 >= opt.seconds;
+    const double now = double(wall.nsecsElapsed()) * 1e-9;
+    if (!counting) {
+      if (now < opt.skip) return;
+      startCounting();
+    }
+    const bool over =
+        opt.wholeMatch ? !m->MatchEnd.empty() && !m->TimSc.enabled() : now - first.wallS >= opt.seconds;
     if (over) {
       measuring = false;
       // Out of the pump's batch, so the figures are taken with it closed.
@@ -272,11 +295,7 @@ int main(int argc, char** argv) {
   QTimer::singleShot(0, &app, [&] {
     w.act([&] { m->Vai.userSetValue(m->Vai.min()); });
     wall.start();
-    first = sample(wall);
-    pumpFirst = desktop.pump().wakeUps();
-    passesFirst = paints.passes;
-    widgetPaintsFirst = paints.widgetPaints;
-    sleepsFirst = loopSleeps;
+    if (opt.skip <= 0) startCounting();
     measuring = true;
     w.act([&] { m->CDgo.mouseClick(); });
   });

@@ -50,6 +50,10 @@ QFont qtFont(const toolkit::Font& font, const toolkit::Font& formFont) {
   return f;
 }
 
+void preferSocketUpdates() {
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 namespace {
 
 // Sees every key press before any widget does, so that a form with key

@@ -30,6 +30,13 @@ QColor qColor(toolkit::Color c);
 // was drawn at, so the text fits the same whatever the screen's DPI.
 QFont qtFont(const toolkit::Font& font, const toolkit::Font& formFont);
 
+// Called before the QApplication is made. On X, a frame changes a few
+// small patches, and those cost less sent down the display's socket than
+// put through shared memory, where painting over the last frame's patch
+// must first wait for the server to have read it. A setting of the user's
+// own is kept.
+void preferSocketUpdates();
+
 class FormWindow : public QWidget {
   Q_OBJECT
 

@@ -211,7 +211,7 @@ void Surface::applyOwn(bool all) {
   if (repaint && !all) update();
 }
 
-void Surface::paintEvent(QPaintEvent*) {
+void Surface::paintEvent(QPaintEvent* e) {
   // A plain ground, which Qt has filled already, needs no painter.
   if (border_ == toolkit::Border::None && !picture_ && text_.isEmpty()) return;
   QPainter p(this);
@@ -227,8 +227,15 @@ void Surface::paintEvent(QPaintEvent*) {
   const QRect inner = rect().adjusted(inset, inset, -inset, -inset);
   p.setClipRect(inner);
   if (picture_) {
+    // Only the patches that need it, each one copied unscaled: the whole
+    // picture through the patches as a clip would be blended through
+    // Qt's painting threads for the picture's full height.
     const QPixmap& pm = pixmapOf(picture_);
-    if (!pm.isNull()) p.drawPixmap(inner.topLeft(), pm);
+    const QRect shown = QRect(inner.topLeft(), pm.size()) & inner;
+    for (const QRect& r : e->region()) {
+      const QRect patch = r & shown;
+      if (!patch.isEmpty()) p.drawPixmap(patch.topLeft(), pm, patch.translated(-inner.topLeft()));
+    }
   }
   if (!text_.isEmpty()) {
     style()->drawItemText(&p, inner, int(qtAlign(align_) | Qt::AlignTop) | (wrap_ ? Qt::TextWordWrap : 0),
@@ -302,6 +309,9 @@ void TextBox::applyOwn(bool all) {
   if (changed(locked_, c_.locked())) {
     if (!locked_) window_.bring();
     setReadOnly(locked_);
+    // A locked box paints every pixel of itself, so Qt need not paint
+    // what lies under it first: a token's number box spares the token.
+    setAttribute(Qt::WA_OpaquePaintEvent, locked_);
     refocus();
   }
   if (changed(maxLength_, c_.maxLength())) setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
