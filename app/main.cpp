@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
   assets::drawAhead();
   view::preferSocketUpdates();
   QApplication app(argc, argv);
+  view::socketUpdatesTaken();
   assets::fontsRead();
   // The first widget that tells the accessibility bridge of a change makes
   // the toolkit open the session bus and wait for it; opened here, on a

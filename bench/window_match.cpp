@@ -205,6 +205,7 @@ int main(int argc, char** argv) {
   view::preferSocketUpdates();
 
   QApplication app(argc, argv);
+  view::socketUpdatesTaken();
   view::useClassicLook();
   QFont::insertSubstitution("Georgia", "DejaVu Serif Condensed");
   QFont::insertSubstitution("MS Serif", "DejaVu Serif Condensed");

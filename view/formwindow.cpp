@@ -50,8 +50,20 @@ QFont qtFont(const toolkit::Font& font, const toolkit::Font& formFont) {
   return f;
 }
 
+namespace {
+bool socketUpdatesAsked = false;
+}  // namespace
+
 void preferSocketUpdates() {
-  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+  if (qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) return;
+  qputenv("QT_XCB_NO_MITSHM", "1");
+  socketUpdatesAsked = true;
+}
+
+void socketUpdatesTaken() {
+  // The toolkit has read it; a browser the game starts must not inherit it.
+  if (socketUpdatesAsked) qunsetenv("QT_XCB_NO_MITSHM");
+  socketUpdatesAsked = false;
 }
 
 namespace {

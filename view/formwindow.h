@@ -36,6 +36,8 @@ QFont qtFont(const toolkit::Font& font, const toolkit::Font& formFont);
 // must first wait for the server to have read it. A setting of the user's
 // own is kept.
 void preferSocketUpdates();
+// Once the QApplication stands: leaves the environment as it was.
+void socketUpdatesTaken();
 
 class FormWindow : public QWidget {
   Q_OBJECT

@@ -13,6 +13,7 @@
 
 #include "assets/ahead.h"
 #include "assets/draw.h"
+#include "view/formwindow.h"
 
 namespace {
 
@@ -165,6 +166,28 @@ TEST(Lettering, StripsComeOutAsTheWhole) {
     for (int strips : {2, 3, 5, 16, 40, 0})
       EXPECT_EQ(paint(strips), whole) << c.text << " in " << strips << " strips";
   }
+}
+
+// The display setting the game asks for at its start is for itself: a
+// browser it starts later finds the environment as the user left it.
+TEST(SocketUpdates, AskedOnlyUntilTheToolkitStandsAndNeverOverTheUsersOwn) {
+  const QByteArray before = qgetenv("QT_XCB_NO_MITSHM");
+  const bool wasSet = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+  qunsetenv("QT_XCB_NO_MITSHM");
+  view::preferSocketUpdates();
+  EXPECT_EQ(qgetenv("QT_XCB_NO_MITSHM"), "1");
+  view::socketUpdatesTaken();
+  EXPECT_FALSE(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"));
+
+  qputenv("QT_XCB_NO_MITSHM", "0");
+  view::preferSocketUpdates();
+  view::socketUpdatesTaken();
+  EXPECT_EQ(qgetenv("QT_XCB_NO_MITSHM"), "0");
+
+  if (wasSet)
+    qputenv("QT_XCB_NO_MITSHM", before);
+  else
+    qunsetenv("QT_XCB_NO_MITSHM");
 }
 
 }  // namespace
