@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QEvent>
-#include <QFont>
 #include <QTimer>
 #include <exception>
 #include <iostream>
@@ -15,7 +14,6 @@
 #include "toolkit/platform.h"
 #include "toolkit/random.h"
 #include "view/desktop.h"
-#include "view/formwindow.h"
 #include "view/services.h"
 #include "view/style.h"
 
@@ -42,9 +40,8 @@ int main(int argc, char** argv) {
   // it stands. The fonts' configuration is read beside them.
   assets::readFontsAhead();
   assets::drawAhead();
-  view::preferSocketUpdates();
-  QApplication app(argc, argv);
-  view::socketUpdatesTaken();
+  std::unique_ptr<QApplication> app;
+  view::startQtWithSocketUpdates([&] { app = std::make_unique<QApplication>(argc, argv); });
   assets::fontsRead();
   // The first widget that tells the accessibility bridge of a change makes
   // the toolkit open the session bus and wait for it; opened here, on a
@@ -53,12 +50,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Free Brellow");
   // One look on every desktop, so the layout's pixels hold everywhere.
   view::useClassicLook();
-  // The game's type faces are not on a Debian desktop; these are.
-  QFont::insertSubstitution("Georgia", "DejaVu Serif Condensed");
-  QFont::insertSubstitution("MS Serif", "DejaVu Serif Condensed");
   assets::drawAhead();
   AfterFirstFrame afterFirstFrame;
-  app.installEventFilter(&afterFirstFrame);
+  app->installEventFilter(&afterFirstFrame);
   // The program ends when its last form unloads or its Exit says so.
   QApplication::setQuitOnLastWindowClosed(false);
 

@@ -27,7 +27,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QFont>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
@@ -202,13 +201,9 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   // As the game does.
-  view::preferSocketUpdates();
-
-  QApplication app(argc, argv);
-  view::socketUpdatesTaken();
+  std::unique_ptr<QApplication> app;
+  view::startQtWithSocketUpdates([&] { app = std::make_unique<QApplication>(argc, argv); });
   view::useClassicLook();
-  QFont::insertSubstitution("Georgia", "DejaVu Serif Condensed");
-  QFont::insertSubstitution("MS Serif", "DejaVu Serif Condensed");
   QApplication::setQuitOnLastWindowClosed(false);
 
   // Nothing here clicks a banner or Help, but a box or a browser must not
@@ -226,7 +221,7 @@ int main(int argc, char** argv) {
   desktop.pump().start();
 
   PaintCounter paints;
-  app.installEventFilter(&paints);
+  app->installEventFilter(&paints);
   const bool sleepsCounted = countLoopSleeps();
 
   Player player(*m, w, opt);
@@ -282,7 +277,7 @@ int main(int argc, char** argv) {
     if (over) {
       measuring = false;
       // Out of the pump's batch, so the figures are taken with it closed.
-      QTimer::singleShot(0, &app, finish);
+      QTimer::singleShot(0, app.get(), finish);
     }
   };
 
@@ -293,7 +288,7 @@ int main(int argc, char** argv) {
   w.repaint();
 
   // The computer's shortest pause, then "Start".
-  QTimer::singleShot(0, &app, [&] {
+  QTimer::singleShot(0, app.get(), [&] {
     w.act([&] { m->Vai.userSetValue(m->Vai.min()); });
     wall.start();
     if (opt.skip <= 0) startCounting();

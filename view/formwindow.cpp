@@ -51,22 +51,6 @@ QFont qtFont(const toolkit::Font& font, const toolkit::Font& formFont) {
 }
 
 namespace {
-bool socketUpdatesAsked = false;
-}  // namespace
-
-void preferSocketUpdates() {
-  if (qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) return;
-  qputenv("QT_XCB_NO_MITSHM", "1");
-  socketUpdatesAsked = true;
-}
-
-void socketUpdatesTaken() {
-  // The toolkit has read it; a browser the game starts must not inherit it.
-  if (socketUpdatesAsked) qunsetenv("QT_XCB_NO_MITSHM");
-  socketUpdatesAsked = false;
-}
-
-namespace {
 
 // Sees every key press before any widget does, so that a form with key
 // preview gets each typed character first and may change or swallow it.
@@ -154,7 +138,6 @@ void FormWindow::build(Control& c) {
     parent = &byControl_.at(box)->widget();
   }
   Bound* b = Bound::create(c, *this, parent);
-  shownZ_[&c] = c.zOrder();
   byControl_[&c] = b;
   byWidget_[&b->widget()] = b;
   bound_.push_back(b);
@@ -241,9 +224,7 @@ int FormWindow::sync() {
       const QSignalBlocker quiet(&it->second->widget());
       it->second->apply();
     }
-    int& z = shownZ_[c];
-    if (z != c->zOrder()) {
-      z = c->zOrder();
+    if (it->second->takeZMove()) {
       if (std::find(restacks.begin(), restacks.end(), c->container()) == restacks.end())
         restacks.push_back(c->container());
     }

@@ -30,15 +30,6 @@ QColor qColor(toolkit::Color c);
 // was drawn at, so the text fits the same whatever the screen's DPI.
 QFont qtFont(const toolkit::Font& font, const toolkit::Font& formFont);
 
-// Called before the QApplication is made. On X, a frame changes a few
-// small patches, and those cost less sent down the display's socket than
-// put through shared memory, where painting over the last frame's patch
-// must first wait for the server to have read it. A setting of the user's
-// own is kept.
-void preferSocketUpdates();
-// Once the QApplication stands: leaves the environment as it was.
-void socketUpdatesTaken();
-
 class FormWindow : public QWidget {
   Q_OBJECT
 
@@ -99,8 +90,6 @@ class FormWindow : public QWidget {
   std::vector<Bound*> bound_;
   std::unordered_map<const toolkit::Control*, Bound*> byControl_;
   std::unordered_map<const QObject*, Bound*> byWidget_;
-  // The stacking order last shown, by control.
-  std::unordered_map<const toolkit::Control*, int> shownZ_;
   // A container's Enabled changed: what it holds is blocked or freed.
   bool containersChanged_ = true;
   const toolkit::Control* mirroredFocus_ = nullptr;

@@ -87,6 +87,13 @@ void useClassicLook() {
   QApplication::setPalette(style->standardPalette());
 }
 
+void startQtWithSocketUpdates(const std::function<void()>& startQt) {
+  const bool ask = !qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
+  if (ask) qputenv("QT_XCB_NO_MITSHM", "1");
+  startQt();
+  if (ask) qunsetenv("QT_XCB_NO_MITSHM");
+}
+
 Engraving engravingOn(const QColor& ground) {
   const double light = 0.299 * ground.redF() + 0.587 * ground.greenF() + 0.114 * ground.blueF();
   if (light >= 0.5) return {mix(ground, Qt::black, 0.5), kHighlight};

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QPalette>
 #include <QProxyStyle>
+#include <functional>
 
 namespace view {
 
@@ -26,6 +27,15 @@ class ClassicStyle : public QProxyStyle {
 
 // Sets this style and its palette for the whole program.
 void useClassicLook();
+
+// Runs startQt, which makes the program's QApplication, asking Qt to send
+// frames down the X display's socket: a frame changes a few small patches,
+// and those cost less so than through shared memory, where painting over
+// the last frame's patch must first wait for the server to have read it.
+// A setting of the user's own is kept, and once Qt has read it the
+// environment is as it was, so a program the game starts (a browser)
+// inherits nothing.
+void startQtWithSocketUpdates(const std::function<void()>& startQt);
 
 // The ink of a disabled caption on a ground of this colour, and the light
 // (or, on a dark ground, the shadow) set one pixel below and right of it:

@@ -94,7 +94,8 @@ Qt::Alignment qtAlign(toolkit::Align a) {
 
 // --- Bound ------------------------------------------------------------------
 
-Bound::Bound(QWidget& self, toolkit::Control& c, FormWindow& win) : self_(self), c_(c), win_(win) {}
+Bound::Bound(QWidget& self, toolkit::Control& c, FormWindow& win)
+    : self_(self), c_(c), win_(win), z_(c.zOrder()) {}
 
 Bound* Bound::create(toolkit::Control& c, FormWindow& win, QWidget* parent) {
   using toolkit::Kind;
@@ -158,16 +159,11 @@ void Bound::apply() {
 }
 
 void Bound::showCursor() {
-  cursorHeld_ = win_.cursorsHeld();
-  if (cursorHeld_) return;
+  if (win_.cursorsHeld()) return;
   if (cursor_ == toolkit::Cursor::Default)
     self_.unsetCursor();
   else
     self_.setCursor(cursorOf(cursor_));
-}
-
-void Bound::releaseCursor() {
-  if (cursorHeld_) showCursor();
 }
 
 void Bound::setBlocked(bool b) {

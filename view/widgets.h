@@ -53,7 +53,14 @@ class Bound {
   // The control's own Enabled as last shown.
   bool shownEnabled() const { return enabled_; }
   // Sets the cursor that its window held back until it was first drawn.
-  void releaseCursor();
+  void releaseCursor() { showCursor(); }
+  // Whether the control moved in the stacking order since this was last
+  // asked; the window restacks its container then.
+  bool takeZMove() {
+    if (z_ == c_.zOrder()) return false;
+    z_ = c_.zOrder();
+    return true;
+  }
 
  protected:
   // What only this kind has. `all` is true the first time.
@@ -97,7 +104,7 @@ class Bound {
   toolkit::Font font_;
   std::string toolTip_;
   toolkit::Cursor cursor_{};
-  bool cursorHeld_ = false;
+  int z_ = 0;
   bool tabStop_ = false;
 };
 

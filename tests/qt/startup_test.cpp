@@ -13,7 +13,7 @@
 
 #include "assets/ahead.h"
 #include "assets/draw.h"
-#include "view/formwindow.h"
+#include "view/style.h"
 
 namespace {
 
@@ -174,14 +174,14 @@ TEST(SocketUpdates, AskedOnlyUntilTheToolkitStandsAndNeverOverTheUsersOwn) {
   const QByteArray before = qgetenv("QT_XCB_NO_MITSHM");
   const bool wasSet = qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM");
   qunsetenv("QT_XCB_NO_MITSHM");
-  view::preferSocketUpdates();
-  EXPECT_EQ(qgetenv("QT_XCB_NO_MITSHM"), "1");
-  view::socketUpdatesTaken();
+  QByteArray whileStarting;
+  view::startQtWithSocketUpdates([&] { whileStarting = qgetenv("QT_XCB_NO_MITSHM"); });
+  EXPECT_EQ(whileStarting, "1");
   EXPECT_FALSE(qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"));
 
   qputenv("QT_XCB_NO_MITSHM", "0");
-  view::preferSocketUpdates();
-  view::socketUpdatesTaken();
+  view::startQtWithSocketUpdates([&] { whileStarting = qgetenv("QT_XCB_NO_MITSHM"); });
+  EXPECT_EQ(whileStarting, "0");
   EXPECT_EQ(qgetenv("QT_XCB_NO_MITSHM"), "0");
 
   if (wasSet)
