@@ -32,9 +32,7 @@ int directionOfKey(int key) {
 
 // The character is left as typed, so a focused text box still gets it.
 void Mavo::Form_KeyPress(int& KeyAscii) {
-  // A running TimSub counts as a substitution in progress before its first
-  // tick raises SubTicks, so a second "-" cannot start another one.
-  if (SubTicks > 0 || TimSub.enabled() || TimPlace.enabled() || !MatchEnd.empty()) return;
+  if (SubTicks > 0 || TimPlace.enabled() || !MatchEnd.empty()) return;
   if (mouseVsKeys()) {
     if (Turn == 1.0f) return;
     // Any key on side 2's turn opens side 2's flags to the keyboard player.
@@ -43,7 +41,9 @@ void Mavo::Form_KeyPress(int& KeyAscii) {
   if (vsAI() && Turn == 2.0f) return;
 
   if (KeyAscii == '-') {
-    if (KickTicks > 0 || RollReady == -1.0f) return;
+    // A running TimSub is a substitution under way before its first tick
+    // raises SubTicks, so a second "-" cannot start another over it.
+    if (TimSub.enabled() || KickTicks > 0 || RollReady == -1.0f) return;
     if (Turn != 1.0f && Turn != 2.0f) return;
     // The side's boxes serve in a fixed order.
     const int first = Turn == 1.0f ? 0 : 2;
