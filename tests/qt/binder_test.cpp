@@ -521,6 +521,12 @@ TEST_F(BinderTest, ARefreshPaintsWhatChangedAtOnceAndNothingElse) {
   form.refresh();
   QApplication::processEvents();
   EXPECT_TRUE(paints.seen.empty());
+
+  // A locked box's new text, in letters of the same height as the old so
+  // that its font stays as it was: the clock's next time shows at once.
+  locked.setText("fired");
+  form.refresh();
+  EXPECT_GE(paints.seen[widget(locked)], 1);
   paints.stop();
 }
 
