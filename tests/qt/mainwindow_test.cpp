@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -136,6 +138,63 @@ TEST_F(MainWindowTest, TheGoalFlashPaintsOnlyTheScorersTokens) {
   }
   for (const auto& [w, n] : paints.seen)
     if (!tokens.count(w)) ADD_FAILURE() << "also painted: " << w->metaObject()->className() << " " << n;
+}
+
+// What the screen shows is what the window draws afresh from its widgets,
+// all through a stretch of match with a substitution and goals: every change
+// the game makes asks for its own repaint, none waits for another to come by.
+TEST_F(MainWindowTest, TheScreenKeepsUpWithTheMatch) {
+  mavo.Vai.setValue(mavo.Vai.min());
+  QTest::mouseClick(widget(mavo.CDgo), Qt::LeftButton);
+  std::mt19937 human(3);
+  int kicks = 0, looks = 0, goalTicks = 0, subTicks = 0;
+  for (int step = 0; step < 100'000 && (kicks < 12 || goalTicks == 0 || subTicks == 0); ++step) {
+    const bool walking = mavo.TimPlace.enabled() || mavo.TimSub.enabled() || mavo.TimSc.enabled();
+    goalTicks += mavo.TimSc.enabled();
+    subTicks += mavo.TimSub.enabled();
+    if (mavo.Turn == 1.0f && !walking && mavo.KickDir == -1) {
+      if (kicks == 4 && mavo.RollReady == 1.0f && mavo.CHsub(0).visible()) {
+        mavo.CHsub(0).mouseClick();
+      } else if (mavo.RollReady == 1.0f) {
+        mavo.Cdice.mouseClick();
+      } else {
+        std::vector<int> shown;
+        for (int d = 0; d < 8; ++d)
+          if (mavo.CDdest(d).visible()) shown.push_back(d);
+        if (!shown.empty()) {
+          mavo.CDdest(shown[human() % shown.size()]).mouseClick();
+          ++kicks;
+        }
+      }
+    }
+    platform.advance(15);
+    win->sync();
+    QApplication::processEvents();
+    // Often, and on every tick of a goal's flash.
+    if (step % 97 != 0 && !mavo.TimSc.enabled()) continue;
+    ++looks;
+    // On the offscreen platform a grab of the window reads what was
+    // painted into its backing store; the widget's own grab paints anew.
+    const QImage shown =
+        win->screen()->grabWindow(win->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = win->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), fresh.size());
+    if (shown != fresh) {
+      for (const auto& c : mavo.controls()) {
+        const QWidget* w = widget(*c);
+        if (!w || !w->isVisible()) continue;
+        const QRect r(w->mapTo(win.get(), QPoint()), w->size());
+        if (shown.copy(r) != fresh.copy(r))
+          ADD_FAILURE() << "stale on screen at step " << step << ": " << c->name() << " " << c->index()
+                        << " \"" << c->text() << "\"";
+      }
+      FAIL() << "the screen differs from a fresh drawing at step " << step;
+    }
+  }
+  EXPECT_GE(kicks, 12);
+  EXPECT_GT(goalTicks, 0);
+  EXPECT_GT(subTicks, 0);
+  EXPECT_GT(looks, 20);
 }
 
 }  // namespace
