@@ -11,9 +11,11 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "game/mavo.h"
+#include "monkey/monkey.h"
 #include "tests/qt/paint_log.h"
 #include "toolkit/platform.h"
 #include "view/formwindow.h"
@@ -39,6 +41,29 @@ struct MainWindowTest : ::testing::Test {
       for (int x = 0; x < img.width(); ++x)
         if ((img.pixel(x, y) & 0xffffff) == (want & 0xffffff)) return true;
     return false;
+  }
+  // The controls whose pixels on screen differ from what their widgets
+  // draw now, once what is pending has been painted; empty when the screen
+  // is up to date. On the offscreen platform a grab of the window reads
+  // its backing store, while the widget's own grab paints anew.
+  std::string staleOnScreen() {
+    win->sync();
+    // A repaint asked for while the events are handled waits for the
+    // next round of them.
+    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    const QImage shown =
+        win->screen()->grabWindow(win->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = win->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (shown == fresh) return "";
+    std::string stale = "stale:";
+    for (const auto& c : mavo.controls()) {
+      const QWidget* w = widget(*c);
+      if (!w || !w->isVisible()) continue;
+      const QRect r(w->mapTo(win.get(), QPoint()), w->size());
+      if (shown.copy(r) != fresh.copy(r))
+        stale += " " + c->name() + "(" + std::to_string(c->index()) + ") \"" + c->text() + "\"";
+    }
+    return stale;
   }
 };
 
@@ -167,34 +192,39 @@ TEST_F(MainWindowTest, TheScreenKeepsUpWithTheMatch) {
         }
       }
     }
+    // Each beat is painted before the next, as in the real window.
     platform.advance(15);
     win->sync();
     QApplication::processEvents();
     // Often, and on every tick of a goal's flash.
     if (step % 97 != 0 && !mavo.TimSc.enabled()) continue;
     ++looks;
-    // On the offscreen platform a grab of the window reads what was
-    // painted into its backing store; the widget's own grab paints anew.
-    const QImage shown =
-        win->screen()->grabWindow(win->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage fresh = win->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(shown.size(), fresh.size());
-    if (shown != fresh) {
-      for (const auto& c : mavo.controls()) {
-        const QWidget* w = widget(*c);
-        if (!w || !w->isVisible()) continue;
-        const QRect r(w->mapTo(win.get(), QPoint()), w->size());
-        if (shown.copy(r) != fresh.copy(r))
-          ADD_FAILURE() << "stale on screen at step " << step << ": " << c->name() << " " << c->index()
-                        << " \"" << c->text() << "\"";
-      }
-      FAIL() << "the screen differs from a fresh drawing at step " << step;
-    }
+    ASSERT_EQ(staleOnScreen(), "") << "at step " << step;
   }
   EXPECT_GE(kicks, 12);
   EXPECT_GT(goalTicks, 0);
   EXPECT_GT(subTicks, 0);
   EXPECT_GT(looks, 20);
+}
+
+// The same through the clumsiest player's hands: whatever is clicked, typed
+// or switched at whatever moment, the screen shows what the widgets hold.
+// As in the real window, what a tick changed is painted before the next.
+TEST_F(MainWindowTest, TheScreenKeepsUpWithAnyInput) {
+  for (const auto& t : mavo.timers())
+    if (t->onTick)
+      t->onTick = [inner = t->onTick, this] {
+        inner();
+        win->sync();
+        QApplication::processEvents();
+      };
+  platform.random.seed(1);
+  game::monkey::SeededBytes bytes(1);
+  game::monkey::Monkey monkey(platform, mavo, bytes);
+  for (int i = 0; i < 250 && !monkey.exited(); ++i) {
+    ASSERT_EQ(monkey.act(), "");
+    ASSERT_EQ(staleOnScreen(), "") << "after " << monkey.doing();
+  }
 }
 
 }  // namespace
