@@ -17,6 +17,7 @@
 #include "game/mavo.h"
 #include "monkey/monkey.h"
 #include "tests/qt/paint_log.h"
+#include "tests/qt/screen.h"
 #include "toolkit/platform.h"
 #include "view/formwindow.h"
 
@@ -42,29 +43,7 @@ struct MainWindowTest : ::testing::Test {
         if ((img.pixel(x, y) & 0xffffff) == (want & 0xffffff)) return true;
     return false;
   }
-  // The controls whose pixels on screen differ from what their widgets
-  // draw now, once what is pending has been painted; empty when the screen
-  // is up to date. On the offscreen platform a grab of the window reads
-  // its backing store, while the widget's own grab paints anew.
-  std::string staleOnScreen() {
-    win->sync();
-    // A repaint asked for while the events are handled waits for the
-    // next round of them.
-    for (int round = 0; round < 3; ++round) QApplication::processEvents();
-    const QImage shown =
-        win->screen()->grabWindow(win->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage fresh = win->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    if (shown == fresh) return "";
-    std::string stale = "stale:";
-    for (const auto& c : mavo.controls()) {
-      const QWidget* w = widget(*c);
-      if (!w || !w->isVisible()) continue;
-      const QRect r(w->mapTo(win.get(), QPoint()), w->size());
-      if (shown.copy(r) != fresh.copy(r))
-        stale += " " + c->name() + "(" + std::to_string(c->index()) + ") \"" + c->text() + "\"";
-    }
-    return stale;
-  }
+  std::string staleOnScreen() { return ::staleOnScreen(*win, mavo); }
 };
 
 TEST_F(MainWindowTest, WidgetsSitOnTheirPixels) {
