@@ -111,7 +111,9 @@ FormWindow::FormWindow(toolkit::Form& form, QWidget* parent) : QWidget(parent), 
   setAttribute(Qt::WA_DeleteOnClose, false);
   setAutoFillBackground(true);
   setFont(qtFont(form_.font, form_.font));
-  setWindowTitle(QString::fromStdString(form_.caption));
+  // A form is drawn without a caption bar, so its caption is never seen
+  // on it; what a task bar or a window switcher shows is the program's name.
+  setWindowTitle(QApplication::applicationName());
   applyWindow();
 
   for (const auto& c : form_.controls()) build(*c);

@@ -33,4 +33,17 @@ TEST(PromoWindow, EachAdvertsTurnReachesTheScreen) {
   }
 }
 
+// The window has no caption bar, so its stored caption is never seen: a
+// task bar names it after the program, as it does the main window.
+TEST(PromoWindow, TheDesktopSeesTheProgramsNameNotTheStoredCaption) {
+  toolkit::TestPlatform platform;
+  promo::FormZelvane promo(platform);
+  ASSERT_EQ(promo.caption, "Form1");
+  const QString before = QApplication::applicationName();
+  QApplication::setApplicationName("Free Brellow");
+  view::FormWindow win(promo);
+  EXPECT_EQ(win.windowTitle(), "Free Brellow");
+  QApplication::setApplicationName(before);
+}
+
 }  // namespace
