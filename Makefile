@@ -64,11 +64,12 @@ bench: build
 	./$(BUILD)/bench/brellow_bench
 
 # Time to the first window against an empty Qt window, on an Xvfb of its
-# own (RUNS starts of each; DISPLAY_FOR_TIMING=:NN to use a display of yours).
+# own (RUNS starts of each; DISPLAY_FOR_TIMING=:NN to use a display of yours),
+# then the main thread's CPU time in each phase of both starts.
 RUNS ?= 10
 startup-time: build
 	@bash scripts/setup.sh display
-	bash scripts/startup-time.sh -n $(RUNS) -b $(BUILD) $(if $(DISPLAY_FOR_TIMING),-d $(DISPLAY_FOR_TIMING))
+	bash scripts/startup-time.sh -p -n $(RUNS) -b $(BUILD) $(if $(DISPLAY_FOR_TIMING),-d $(DISPLAY_FOR_TIMING))
 
 # The real window playing a match in real time: main-thread wake-ups, CPU
 # and paints per second. On $DISPLAY (an Xvfb will do), else offscreen.
