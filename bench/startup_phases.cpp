@@ -12,7 +12,6 @@
 #include <time.h>
 
 #include <QApplication>
-#include <QDBusConnection>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -20,18 +19,15 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "assets/ahead.h"
-#include "assets/pictures.h"
+#include "app/start.h"
 #include "game/mavo.h"
 #include "toolkit/platform.h"
 #include "toolkit/random.h"
 #include "view/desktop.h"
 #include "view/formwindow.h"
 #include "view/services.h"
-#include "view/style.h"
 
 namespace {
 
@@ -101,18 +97,10 @@ int main(int argc, char** argv) {
     return QApplication::exec();
   }
 
-  assets::readFontsAhead();
-  assets::drawAhead();
-  std::unique_ptr<QApplication> app;
-  view::startQtWithSocketUpdates([&] { app = std::make_unique<QApplication>(argc, argv); });
-  assets::fontsRead();
-  std::thread sessionBus([] { QDBusConnection::sessionBus(); });
-  QApplication::setApplicationName("Free Brellow");
-  view::useClassicLook();
-  assets::drawAhead();
+  app::Start start(argc, argv);
   phases.mark("toolkit");
   FirstFrame first(phases);
-  app->installEventFilter(&first);
+  start.qt().installEventFilter(&first);
 
   view::QtMessageBox msgBox;
   view::QtProgramStart starter;
@@ -129,7 +117,5 @@ int main(int argc, char** argv) {
   phases.mark("shown");
   const int rc = QApplication::exec();
   delete w;
-  sessionBus.join();
-  assets::finishDrawing();
   return rc;
 }
