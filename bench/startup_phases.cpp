@@ -1,8 +1,8 @@
 // Where the main thread's time goes before the first window is on screen:
 // its own CPU time in each phase of the start, which a busy machine does
-// not stretch the way it stretches the wall time. The game's start is the
-// one app/main.cpp makes; the empty window is the one the start-up script
-// times the game against.
+// not stretch the way it stretches the wall time. The game starts through
+// app::Start, as the program does; the empty window is the one the start-up
+// script times the game against.
 //
 //   brellow_startup_phases [--empty]
 //

@@ -44,6 +44,8 @@ void LineWindow::holdWhole(const QString& text) {
   from_ = 0;
   tail_ = int(whole_.size());
   held_ = true;
+  // The line edit never sees a held text, so it asks for no repaint.
+  line_.update();
 }
 
 void LineWindow::bring() {

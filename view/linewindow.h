@@ -32,7 +32,8 @@ class LineWindow {
   void setWhole(const QString& text);
   // A program's write to a box no one edits, selects or reads out yet: the
   // line edit gets it only once that changes (bring), so a box that only
-  // shows its text never lays it out twice.
+  // shows its text never lays it out twice. The box is repainted all the
+  // same.
   void holdWhole(const QString& text);
   void bring();
   bool holding() const { return held_; }

@@ -287,13 +287,10 @@ void TextBox::applyOwn(bool all) {
     if (all && !s.isEmpty() && s.size() <= kWholeChars && font() != modelFont_) setFont(modelFont_);
     // Rewriting the same text would throw the caret to the end.
     if (text() != s) {
-      if (mayHold(s)) {
+      if (mayHold(s))
         window_.holdWhole(s);
-        // The line edit never sees a held text, so it asks for no repaint.
-        update();
-      } else {
+      else
         setText(s);
-      }
     }
   }
   if (changed(align_, c_.alignment())) setAlignment(qtAlign(align_) | Qt::AlignTop);

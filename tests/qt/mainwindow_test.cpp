@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QScreen>
 #include <QTest>
 #include <map>
 #include <memory>
@@ -171,10 +170,7 @@ TEST_F(MainWindowTest, TheScreenKeepsUpWithTheMatch) {
         }
       }
     }
-    // Each beat is painted before the next, as in the real window.
-    platform.advance(15);
-    win->sync();
-    QApplication::processEvents();
+    playBeat(platform, *win);
     // Often, and on every tick of a goal's flash.
     if (step % 97 != 0 && !mavo.TimSc.enabled()) continue;
     ++looks;

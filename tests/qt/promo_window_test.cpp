@@ -22,11 +22,7 @@ TEST(PromoWindow, EachAdvertsTurnReachesTheScreen) {
   ASSERT_EQ(staleOnScreen(win, promo), "");
   const bool firstShown = promo.Picture1.visible();
   for (int turn = 1; turn <= 4; ++turn) {
-    for (int beat = 0; beat < 7000 / 15 + 1; ++beat) {
-      platform.advance(15);
-      win.sync();
-      QApplication::processEvents();
-    }
+    for (int beat = 0; beat < 7000 / 15 + 1; ++beat) playBeat(platform, win);
     EXPECT_EQ(promo.Picture1.visible(), turn % 2 ? !firstShown : firstShown) << turn;
     EXPECT_NE(promo.Picture1.visible(), promo.Picture2.visible()) << turn;
     ASSERT_EQ(staleOnScreen(win, promo), "") << "turn " << turn;

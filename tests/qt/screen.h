@@ -8,7 +8,16 @@
 #include <string>
 
 #include "toolkit/form.h"
+#include "toolkit/platform.h"
 #include "view/formwindow.h"
+
+// One beat of the real window: its ticks, then what they changed is shown
+// and painted before the next beat.
+inline void playBeat(toolkit::TestPlatform& platform, view::FormWindow& win) {
+  platform.advance(15);
+  win.sync();
+  QApplication::processEvents();
+}
 
 // Empty when the screen is up to date, once what is pending has been
 // painted. On the offscreen platform a grab of the window reads its backing
