@@ -12,7 +12,7 @@ ASAN_FLAGS ?= -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DBRELLO
 # How long `make fuzz` fuzzes, in seconds; 0 only builds the target.
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test setup build asan-build asan-test soak fuzz bench bench-window startup-time format clean
+.PHONY: run test setup build asan-build asan-test soak fuzz bench bench-window bench-beats startup-time format clean
 
 setup:
 	@bash scripts/setup.sh
@@ -77,6 +77,11 @@ startup-time: build
 WINDOW_ARGS ?= --seconds 30
 bench-window: build
 	./$(BUILD)/bench/brellow_window_match $(WINDOW_ARGS)
+
+# The same window beat after beat in virtual time: the main thread's CPU
+# per beat, steady enough to compare two builds of the view.
+bench-beats: build
+	./$(BUILD)/bench/brellow_window_beats $(BEATS_ARGS)
 
 format:
 	find toolkit game promo assets view app tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i

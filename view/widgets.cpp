@@ -204,7 +204,19 @@ void Surface::applyOwn(bool all) {
   // A transparent label lets the window show behind its text.
   if (changed(transparent_, c_.transparent()))
     setAutoFillBackground(!(c_.kind() == toolkit::Kind::Label && transparent_));
+  if (repaint || reshaped()) coverWithPicture();
   if (repaint && !all) update();
+}
+
+// A picture that fills the whole box hides its ground: Qt need not fill
+// it first, with a painter of its own, on every repaint of a moving ball.
+void Surface::coverWithPicture() {
+  bool covers = false;
+  if (picture_ && border_ == toolkit::Border::None && text_.isEmpty()) {
+    const QPixmap& pm = pixmapOf(picture_);
+    covers = !pm.hasAlphaChannel() && pm.width() >= width() && pm.height() >= height();
+  }
+  setAttribute(Qt::WA_OpaquePaintEvent, covers);
 }
 
 void Surface::paintEvent(QPaintEvent* e) {

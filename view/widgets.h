@@ -127,6 +127,7 @@ class Surface : public QWidget, public Bound {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
+  void coverWithPicture();
   int picture_ = 0;
   toolkit::Border border_ = toolkit::Border::None;
   QString text_;

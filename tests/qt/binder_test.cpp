@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStaticText>
 #include <QTest>
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/ids.h"
 #include "tests/qt/paint_log.h"
 #include "toolkit/form.h"
 #include "toolkit/platform.h"
@@ -531,3 +533,31 @@ TEST_F(BinderTest, ARefreshPaintsWhatChangedAtOnceAndNothingElse) {
 }
 
 }  // namespace
+
+// A picture that covers its box spares Qt the ground beneath it; once the
+// box shows a smaller picture, or grows past it, the ground shows again
+// around the picture and nothing of the old one is left on the screen.
+TEST_F(BinderTest, ThePictureBoxGroundShowsWhereItsPictureDoesNot) {
+  const QRgb ground = qRgb(200, 40, 40);
+  front.setBackColor(RGB(200, 40, 40));
+  front.setBorder(toolkit::Border::None);
+  const auto shownAt = [this](QPoint p) {
+    win->sync();
+    for (int round = 0; round < 3; ++round) QApplication::processEvents();
+    const QImage shown = win->screen()->grabWindow(win->winId()).toImage();
+    return shown.pixel(widget(front)->mapTo(win.get(), p)) & 0xffffff;
+  };
+  front.setPicture(assets::Pitch);
+  EXPECT_NE(shownAt({30, 30}), ground & 0xffffff);
+  front.setPicture(assets::Ball);
+  EXPECT_EQ(shownAt({30, 30}), ground & 0xffffff) << "a smaller picture";
+  EXPECT_NE(shownAt({10, 10}), ground & 0xffffff);
+  // A box the ball covers, grown past it.
+  front.move(1200, 300, 300, 300);
+  front.setPicture(assets::Pitch);
+  shownAt({10, 10});
+  front.setPicture(assets::Ball);
+  EXPECT_NE(shownAt({10, 10}), ground & 0xffffff);
+  front.move(1200, 300, 600, 600);
+  EXPECT_EQ(shownAt({30, 30}), ground & 0xffffff) << "a box grown past its picture";
+}
