@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "game/mavo.h"
 #include "toolkit/platform.h"
 #include "view/formwindow.h"
+#include "view/style.h"
 
 namespace {
 
@@ -40,7 +42,10 @@ int main(int argc, char** argv) {
   }
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  // As the game does.
+  std::unique_ptr<QApplication> app;
+  view::startQtWithSocketUpdates([&] { app = std::make_unique<QApplication>(argc, argv); });
+  view::useClassicLook();
   toolkit::TestPlatform platform;
   game::Mavo mavo{platform};
   view::FormWindow win(mavo);

@@ -204,7 +204,8 @@ void Surface::applyOwn(bool all) {
   // A transparent label lets the window show behind its text.
   if (changed(transparent_, c_.transparent()))
     setAutoFillBackground(!(c_.kind() == toolkit::Kind::Label && transparent_));
-  if (repaint || reshaped()) coverWithPicture();
+  // Only a new size can change that, not a move: the ball moves every tick.
+  if (changed(size_, size()) || repaint) coverWithPicture();
   if (repaint && !all) update();
 }
 

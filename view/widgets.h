@@ -134,6 +134,7 @@ class Surface : public QWidget, public Bound {
   std::string shownText_;
   toolkit::Align align_{};
   bool wrap_ = false, transparent_ = false;
+  QSize size_;
   bool pressed_ = false;
 };
 
